@@ -1,0 +1,26 @@
+#pragma once
+
+#include <exception>
+
+#include "document/error_box.h"
+#include "document/host.h"
+#include "document/session.h"
+#include "platform/file_system.h"
+
+namespace vorerudiv {
+
+/// Runs one command the way a front end's event runs it: an error that escapes it is shown in the
+/// error message box and goes no further. Returns false when the command ended with an error.
+template <typename Command>
+bool runCommand(Session& session, Command&& command) {
+  session.fileSystem.beginCommand();
+  try {
+    command(session);
+    return true;
+  } catch (const std::exception& error) {
+    session.host.showError(errorBoxText(error.what()), programTitle(session.executablePath));
+    return false;
+  }
+}
+
+}  // namespace vorerudiv

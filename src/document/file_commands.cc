@@ -1,0 +1,58 @@
+#include "document/file_commands.h"
+
+#include "document/busy_cursor.h"
+#include "document/host.h"
+#include "document/session.h"
+#include "platform/path_text.h"
+
+namespace vorerudiv {
+namespace {
+
+constexpr std::string_view kOutputSuffix = ".modified.ldr";
+
+// Logs the "Loaded " line when it goes out of scope, so it follows a failed load too.
+class LoadedLine {
+ public:
+  explicit LoadedLine(Session& session) : session_(session) {}
+  LoadedLine(const LoadedLine&) = delete;
+  LoadedLine& operator=(const LoadedLine&) = delete;
+  ~LoadedLine() { session_.log.append("Loaded " + std::string(fileNamePart(session_.sourcePath))); }
+
+ private:
+  Session& session_;
+};
+
+}  // namespace
+
+void cmdOpenClick(Session& session) {
+  auto chosen = session.host.chooseModelFile(session.sourcePath);
+  if (!chosen) return;
+  session.sourcePath = std::move(*chosen);
+  {
+    // Declared first so that it runs last: the cursor is back before "Loaded " is logged.
+    LoadedLine loaded(session);
+    BusyCursor busy(session.host);
+    session.log.append("Loading...");
+    session.document.loadFromFile(session.fileSystem, session.sourcePath);
+  }
+  session.saveEnabled = false;
+  session.lblFilename = session.sourcePath;
+}
+
+void cmdSaveClick(Session& session) {
+  const std::string outputPath = session.sourcePath + std::string(kOutputSuffix);
+  session.document.saveToFile(session.fileSystem, outputPath);
+  session.saveEnabled = false;
+  session.log.append("Saved " + outputPath);
+  session.lstProcessed.append(std::string(fileNamePart(session.sourcePath)) + std::string(kOutputSuffix));
+}
+
+void cmdExitClick(Session& session) { session.host.requestClose(); }
+
+std::string logFilePath(const Session& session) {
+  return std::string(directoryPart(session.executablePath)) + "vorerudiv_stdout.txt";
+}
+
+void FormClose(Session& session) { session.log.saveToFile(session.fileSystem, logFilePath(session)); }
+
+}  // namespace vorerudiv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace vorerudiv {
+
+struct Session;
+
+/// Open: asks the host for a model file and loads it into the document. Raises the open error
+/// after "Loading..." and the "Loaded " line have been logged.
+void cmdOpenClick(Session& session);
+
+/// Save: writes the document to the source path followed by ".modified.ldr". Raises the create
+/// or write error; Save then stays enabled and nothing is logged or recorded.
+void cmdSaveClick(Session& session);
+
+/// Exit: a close request of the main window.
+void cmdExitClick(Session& session);
+
+/// The close step: writes the activity log to the log file beside the executable. Raises the
+/// create or write error; the window must then stay open.
+void FormClose(Session& session);
+
+/// The log file: "vorerudiv_stdout.txt" in the directory of the executable.
+std::string logFilePath(const Session& session);
+
+}  // namespace vorerudiv

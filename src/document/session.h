@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "document/activity_log.h"
+#include "document/document.h"
+#include "document/processed_names.h"
+
+namespace vorerudiv {
+
+class FileSystem;
+class Host;
+
+/// Everything the main window owns, for one run of the program. The commands are free functions
+/// over it; the window, the command-line program and the tests each hold one.
+struct Session {
+  Session(FileSystem& fileSystem, Host& host, std::string executablePath)
+      : fileSystem(fileSystem), host(host), executablePath(std::move(executablePath)) {}
+
+  FileSystem& fileSystem;
+  Host& host;
+  std::string executablePath;  ///< where the log file goes and what the program title is made of
+
+  Document document;
+  ActivityLog log;
+  ProcessedNames lstProcessed;
+  std::string txtBaseDir;   ///< the LDraw directory text, as typed
+  std::string txtBatch;     ///< the batch directory text, as typed
+  std::string sourcePath;   ///< the path last confirmed in the Open dialog
+  std::string lblFilename;  ///< the source file label: the source path after the last good Open
+  bool saveEnabled = false;
+
+  // Values that live as long as the process.
+  std::string BaseDir;
+  std::string BoxPrefix;
+  std::int32_t BoxedTotal = 0;
+};
+
+}  // namespace vorerudiv

@@ -1,0 +1,59 @@
+#include "model/line_fields.h"
+
+namespace vorerudiv {
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size() && isBlank(text[begin])) ++begin;
+  std::size_t end = text.size();
+  while (end > begin && isBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+/// Cuts the next field off the front of `rest`, leaving the trimmed text after its space.
+std::string_view takeField(std::string_view& rest) {
+  const std::size_t space = rest.find(' ');
+  if (space == std::string_view::npos) {
+    const std::string_view field = rest;
+    rest = {};
+    return field;
+  }
+  const std::string_view field = rest.substr(0, space);
+  rest = trimBlanks(rest.substr(space + 1));
+  return field;
+}
+
+}  // namespace
+
+LineFields splitFields(std::string_view line) {
+  LineFields fields;
+  std::string_view rest = trimBlanks(line);
+  for (std::size_t i = 0; i < kFieldCount && !rest.empty(); ++i) fields[i] = takeField(rest);
+  return fields;
+}
+
+std::string_view ldExtractFromLine(std::string_view line, int field) {
+  if (field < 1 || field > static_cast<int>(kFieldCount)) return {};
+  std::string_view rest = trimBlanks(line);
+  std::string_view text;
+  for (int i = 1; i <= field; ++i) {
+    if (rest.empty()) return {};
+    text = takeField(rest);
+  }
+  return text;
+}
+
+int ldLineType(std::string_view line) {
+  for (const char c : line) {
+    if (isBlank(c)) continue;
+    return c >= '0' && c <= '5' ? c - '0' : -1;
+  }
+  return -1;
+}
+
+bool isBox(std::string_view name) {
+  return name.size() >= 2 && (name[0] == 'B' || name[0] == 'b') && name[1] == '\\';
+}
+
+}  // namespace vorerudiv

@@ -1,0 +1,19 @@
+#include "platform/executable_path.h"
+
+#include <unistd.h>
+
+#include <vector>
+
+namespace vorerudiv {
+
+std::string executablePath() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(length));
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+}  // namespace vorerudiv

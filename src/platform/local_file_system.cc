@@ -1,0 +1,236 @@
+#include "platform/local_file_system.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/file_errors.h"
+#include "platform/path_text.h"
+
+namespace vorerudiv {
+namespace {
+
+long systemWrite(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+
+bool statPath(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
+
+// Byte-wise order, used to pick one of several names that differ only in letter case.
+bool byteLess(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+std::string joinPath(const std::string& directory, std::string_view name) {
+  if (directory.empty()) return std::string(name);
+  std::string path = directory;
+  if (path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  /// Closes now and tells whether the close succeeded.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+void LocalFileSystem::beginCommand() { listings_.clear(); }
+
+const std::vector<std::string>& LocalFileSystem::entriesOf(const std::string& directory) {
+  auto found = listings_.find(directory);
+  if (found != listings_.end()) return found->second;
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end(), byteLess);
+  return listings_.emplace(directory, std::move(names)).first->second;
+}
+
+std::optional<std::string> LocalFileSystem::matchEntry(const std::string& directory, std::string_view name) {
+  for (const std::string& entry : entriesOf(directory)) {
+    if (equalsIgnoringCase(entry, name)) return entry;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LocalFileSystem::resolve(std::string_view pathText) {
+  const std::string exact = accessPath(pathText);
+  struct stat info {};
+  if (exact.empty()) return std::nullopt;
+  if (statPath(exact, info)) return exact;
+
+  std::string current = exact.front() == '/' ? "/" : "";
+  size_t start = 0;
+  while (start <= exact.size()) {
+    size_t end = exact.find('/', start);
+    if (end == std::string::npos) end = exact.size();
+    const std::string_view component(exact.data() + start, end - start);
+    if (!component.empty()) {
+      std::string candidate = joinPath(current, component);
+      if (!statPath(candidate, info)) {
+        const auto match = matchEntry(current, component);
+        if (!match) return std::nullopt;
+        candidate = joinPath(current, *match);
+      }
+      current = std::move(candidate);
+    }
+    start = end + 1;
+  }
+  return current;
+}
+
+bool LocalFileSystem::fileExists(std::string_view path) {
+  const auto real = resolve(path);
+  struct stat info {};
+  return real && statPath(*real, info) && !S_ISDIR(info.st_mode);
+}
+
+bool LocalFileSystem::directoryExists(std::string_view path) {
+  const auto real = resolve(path);
+  struct stat info {};
+  return real && statPath(*real, info) && S_ISDIR(info.st_mode);
+}
+
+std::string LocalFileSystem::readFile(std::string_view path) {
+  const std::string real = resolve(path).value_or(accessPath(path));
+  FileDescriptor fd(::open(real.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) throw cannotOpenFile(path, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throw cannotOpenFile(path, errno);
+  if (S_ISDIR(info.st_mode)) throw cannotOpenFile(path, EISDIR);
+
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw cannotOpenFile(path, errno);
+    }
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
+std::string LocalFileSystem::writeTarget(std::string_view pathText) {
+  if (auto real = resolve(pathText)) {
+    // Write through a link to the file it names, so the link itself stays.
+    char linked[PATH_MAX];
+    if (::realpath(real->c_str(), linked) != nullptr) return linked;
+    return *real;
+  }
+  const std::string exact = accessPath(pathText);
+  const std::string_view name = fileNamePart(exact);
+  const std::string_view directory = directoryPart(exact);
+  if (directory.empty()) return exact;
+  const auto realDirectory = resolve(directory);
+  return realDirectory ? joinPath(*realDirectory, name) : exact;
+}
+
+void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
+  const std::string target = writeTarget(path);
+  mode_t mode = 0666;
+  struct stat info {};
+  if (statPath(target, info)) {
+    if (S_ISDIR(info.st_mode)) throw cannotCreateFile(path, EISDIR);
+    if (::access(target.c_str(), W_OK) != 0) throw cannotCreateFile(path, errno);
+    // A file nobody may write is read-only for the superuser too, as a read-only attribute is.
+    if ((info.st_mode & 0222) == 0) throw cannotCreateFile(path, EACCES);
+    mode = info.st_mode & 07777;
+  }
+
+  // A hidden sibling, so that a listing of the directory never yields it as a model.
+  const std::string directory(directoryPart(target));
+  const std::string stem = directory + "." + std::string(fileNamePart(target)) + ".tmp-" + std::to_string(::getpid());
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temporary = stem + "-" + std::to_string(attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && (errno != EEXIST || attempt > 1000)) throw cannotCreateFile(path, errno);
+  }
+  FileDescriptor file(fd);
+  // A replaced file keeps its mode; a new one keeps what the umask allowed if this fails.
+  static_cast<void>(::fchmod(file.get(), mode));
+
+  const WriteCall write = writeCall_ ? writeCall_ : systemWrite;
+  size_t written = 0;
+  bool complete = true;
+  while (written < bytes.size()) {
+    const long done = write(file.get(), bytes.data() + written, bytes.size() - written);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) {
+      complete = false;
+      break;
+    }
+    written += static_cast<size_t>(done);
+  }
+  complete = complete && ::fsync(file.get()) == 0;
+  complete = file.close() && complete;
+  if (!complete) {
+    ::unlink(temporary.c_str());
+    throw streamWriteError();
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int reason = errno;
+    ::unlink(temporary.c_str());
+    throw cannotCreateFile(path, reason);
+  }
+}
+
+std::vector<std::string> LocalFileSystem::listFiles(std::string_view pattern) {
+  const std::string exact = accessPath(pattern);
+  const std::string mask(fileNamePart(exact));
+  const std::string_view directoryText = directoryPart(exact);
+  std::string directory = ".";
+  if (!directoryText.empty()) {
+    const auto real = resolve(directoryText);
+    if (!real) return {};
+    directory = *real;
+  }
+
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return {};
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.empty() || name.front() == '.' || !matchesMask(name, mask)) continue;
+    struct stat info {};
+    if (statPath(joinPath(directory, name), info) && S_ISREG(info.st_mode)) names.emplace_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int order = compareIgnoringCase(a, b);
+    return order != 0 ? order < 0 : byteLess(a, b);
+  });
+  return names;
+}
+
+}  // namespace vorerudiv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace vorerudiv {
+
+/// The file system of this machine. A path text whose exact form does not exist is looked up
+/// component by component ignoring ASCII letter case, as LDraw libraries name "Parts\" what a
+/// Linux copy keeps as "parts/". Writes go to a temporary file beside the target that is renamed
+/// over it only once every byte is on disk.
+class LocalFileSystem : public FileSystem {
+ public:
+  /// The one call through which file bytes reach the disk, replaceable so that a test can make a
+  /// write fail part-way. Same contract as POSIX write().
+  using WriteCall = long (*)(int fd, const void* data, std::size_t size);
+
+  bool fileExists(std::string_view path) override;
+  bool directoryExists(std::string_view path) override;
+  std::string readFile(std::string_view path) override;
+  void writeFile(std::string_view path, std::string_view bytes) override;
+  std::vector<std::string> listFiles(std::string_view pattern) override;
+  void beginCommand() override;
+
+  void setWriteCall(WriteCall call) { writeCall_ = call; }
+
+ private:
+  /// The existing entry the path text names, exact or by case-insensitive lookup.
+  std::optional<std::string> resolve(std::string_view pathText);
+  /// The real name in `directory` matching `name` ignoring case, byte-wise smallest first.
+  std::optional<std::string> matchEntry(const std::string& directory, std::string_view name);
+  const std::vector<std::string>& entriesOf(const std::string& directory);
+  std::string writeTarget(std::string_view pathText);
+
+  std::unordered_map<std::string, std::vector<std::string>> listings_;
+  WriteCall writeCall_ = nullptr;
+};
+
+}  // namespace vorerudiv
