@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vorerudiv {
+
+struct Session;
+
+/// Replace: gives every checked type-1 line whose box variant (`BoxPrefix`) exists in the library
+/// the variant's name, logging "Found " or "Missing!! " for each and appending one comment line
+/// when it rewrote anything. Raises what rewriting a line raises; later lines are then not visited.
+void cmdReplaceClick(Session& session);
+
+}  // namespace vorerudiv
