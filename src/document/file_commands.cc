@@ -2,27 +2,11 @@
 
 #include "document/busy_cursor.h"
 #include "document/host.h"
+#include "document/scope_exit.h"
 #include "document/session.h"
 #include "platform/path_text.h"
 
 namespace vorerudiv {
-namespace {
-
-constexpr std::string_view kOutputSuffix = ".modified.ldr";
-
-// Logs the "Loaded " line when it goes out of scope, so it follows a failed load too.
-class LoadedLine {
- public:
-  explicit LoadedLine(Session& session) : session_(session) {}
-  LoadedLine(const LoadedLine&) = delete;
-  LoadedLine& operator=(const LoadedLine&) = delete;
-  ~LoadedLine() { session_.log.append("Loaded " + std::string(fileNamePart(session_.sourcePath))); }
-
- private:
-  Session& session_;
-};
-
-}  // namespace
 
 void cmdOpenClick(Session& session) {
   auto chosen = session.host.chooseModelFile(session.sourcePath);
@@ -30,7 +14,7 @@ void cmdOpenClick(Session& session) {
   session.sourcePath = std::move(*chosen);
   {
     // Declared first so that it runs last: the cursor is back before "Loaded " is logged.
-    LoadedLine loaded(session);
+    ScopeExit loaded([&session] { session.log.append("Loaded " + std::string(fileNamePart(session.sourcePath))); });
     BusyCursor busy(session.host);
     session.log.append("Loading...");
     session.document.loadFromFile(session.fileSystem, session.sourcePath);

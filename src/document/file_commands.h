@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vorerudiv {
+
+/// What an output file's name adds to its model's: car.ldr is saved as car.ldr.modified.ldr.
+inline constexpr std::string_view kOutputSuffix = ".modified.ldr";
 
 struct Session;
 

@@ -57,51 +57,61 @@ class FileDescriptor {
 
 }  // namespace
 
-void LocalFileSystem::beginCommand() { listings_.clear(); }
-
-const std::vector<std::string>& LocalFileSystem::entriesOf(const std::string& directory) {
-  auto found = listings_.find(directory);
-  if (found != listings_.end()) return found->second;
-  std::vector<std::string> names;
-  if (DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
-    ::closedir(dir);
-  }
-  std::sort(names.begin(), names.end(), byteLess);
-  return listings_.emplace(directory, std::move(names)).first->second;
+void LocalFileSystem::beginCommand() {
+  listings_.clear();
+  directories_.clear();
 }
 
 std::optional<std::string> LocalFileSystem::matchEntry(const std::string& directory, std::string_view name) {
-  for (const std::string& entry : entriesOf(directory)) {
-    if (equalsIgnoringCase(entry, name)) return entry;
+  auto listing = listings_.find(directory);
+  if (listing == listings_.end()) {
+    std::unordered_map<std::string, std::string> folded;
+    if (DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str())) {
+      while (const dirent* entry = ::readdir(dir)) {
+        std::string real = entry->d_name;
+        auto [slot, added] = folded.try_emplace(foldedCase(real), real);
+        if (!added && byteLess(real, slot->second)) slot->second = std::move(real);
+      }
+      ::closedir(dir);
+    }
+    listing = listings_.emplace(directory, std::move(folded)).first;
   }
-  return std::nullopt;
+  const auto found = listing->second.find(foldedCase(name));
+  if (found == listing->second.end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<std::string> LocalFileSystem::resolve(std::string_view pathText) {
   const std::string exact = accessPath(pathText);
-  struct stat info {};
   if (exact.empty()) return std::nullopt;
-  if (statPath(exact, info)) return exact;
+  return resolveAccessPath(exact, false);
+}
 
-  std::string current = exact.front() == '/' ? "/" : "";
-  size_t start = 0;
-  while (start <= exact.size()) {
-    size_t end = exact.find('/', start);
-    if (end == std::string::npos) end = exact.size();
-    const std::string_view component(exact.data() + start, end - start);
-    if (!component.empty()) {
-      std::string candidate = joinPath(current, component);
-      if (!statPath(candidate, info)) {
-        const auto match = matchEntry(current, component);
-        if (!match) return std::nullopt;
-        candidate = joinPath(current, *match);
-      }
-      current = std::move(candidate);
-    }
-    start = end + 1;
+std::optional<std::string> LocalFileSystem::resolveAccessPath(const std::string& exact, bool directory) {
+  struct stat info {};
+  if (statPath(exact, info)) return exact;
+  if (directory) {
+    if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
   }
-  return current;
+
+  std::optional<std::string> real;
+  const size_t cut = exact.rfind('/');
+  const std::string parent = cut == std::string::npos ? std::string() : exact.substr(0, cut);
+  const std::string_view name = cut == std::string::npos ? std::string_view(exact) : std::string_view(exact).substr(cut + 1);
+  std::optional<std::string> realParent = parent.empty() ? std::optional<std::string>(cut == 0 ? "/" : "")
+                                                         : resolveAccessPath(parent, true);
+  if (realParent && name.empty()) {
+    real = *realParent + "/";
+  } else if (realParent) {
+    std::string candidate = joinPath(*realParent, name);
+    if (statPath(candidate, info)) {
+      real = std::move(candidate);
+    } else if (const auto match = matchEntry(*realParent, name)) {
+      real = joinPath(*realParent, *match);
+    }
+  }
+  if (directory) directories_.emplace(exact, real);
+  return real;
 }
 
 bool LocalFileSystem::fileExists(std::string_view path) {

@@ -33,12 +33,15 @@ class LocalFileSystem : public FileSystem {
  private:
   /// The existing entry the path text names, exact or by case-insensitive lookup.
   std::optional<std::string> resolve(std::string_view pathText);
-  /// The real name in `directory` matching `name` ignoring case, byte-wise smallest first.
+  /// `resolve` for an access path; `directory` results are remembered until the next command.
+  std::optional<std::string> resolveAccessPath(const std::string& exact, bool directory);
+  /// The real name in `directory` equal to `name` ignoring case, byte-wise smallest first.
   std::optional<std::string> matchEntry(const std::string& directory, std::string_view name);
-  const std::vector<std::string>& entriesOf(const std::string& directory);
   std::string writeTarget(std::string_view pathText);
 
-  std::unordered_map<std::string, std::vector<std::string>> listings_;
+  // Per directory: every entry name in lower case, to the byte-wise smallest real name.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings_;
+  std::unordered_map<std::string, std::optional<std::string>> directories_;
   WriteCall writeCall_ = nullptr;
 };
 

@@ -20,6 +20,12 @@ std::string_view directoryPart(std::string_view pathText) {
   return cut == std::string_view::npos ? std::string_view() : pathText.substr(0, cut + 1);
 }
 
+std::string foldedCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = asciiLower(c);
+  return folded;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && compareIgnoringCase(a, b) == 0;
 }

@@ -17,6 +17,9 @@ std::string_view directoryPart(std::string_view pathText);
 /// ASCII-only lower case of one byte; bytes outside A-Z are kept.
 inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
 
+/// The text with A-Z turned into a-z.
+std::string foldedCase(std::string_view text);
+
 /// Equality ignoring ASCII letter case.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
