@@ -1,0 +1,134 @@
+#include "boxing/auto_check.h"
+
+#include <string>
+
+#include "boxing/base_dir.h"
+#include "boxing/fitting_library.h"
+#include "boxing/library_paths.h"
+#include "boxing/pass_labels.h"
+#include "boxing/placement.h"
+#include "boxing/point_key.h"
+#include "boxing/replace.h"
+#include "document/busy_cursor.h"
+#include "document/scope_exit.h"
+#include "document/session.h"
+#include "platform/file_system.h"
+#include "platform/path_text.h"
+
+namespace vorerudiv {
+namespace {
+
+// The part a boxed name stands for: «B\T3001.dat», «b\b3001.dat» and «B\3001.dat» all give
+// «3001.dat». Each test sees what the one before it left.
+std::string_view withoutBoxPrefix(std::string_view name) {
+  const auto startsWith = [&name](std::string_view prefix) {
+    return name.size() >= prefix.size() && equalsIgnoringCase(name.substr(0, prefix.size()), prefix);
+  };
+  if (startsWith("B\\T")) name.remove_prefix(3);
+  if (startsWith("B\\B")) name.remove_prefix(3);
+  if (startsWith("B\\")) name.remove_prefix(2);
+  return name;
+}
+
+class AutoCheck {
+ public:
+  explicit AutoCheck(Session& session) : session_(session), library_(session.fileSystem) {}
+
+  void collectPoints();
+  void markCovered(Pass pass);
+
+ private:
+  /// True when every point the pass seeks for the placement is among the collected keys.
+  bool isCovered(Pass pass, const PlacementParameters& placement, FittingLibrary::FittingFile& fitting);
+
+  Session& session_;
+  FittingLibrary library_;
+  PointSet points_;  // lstPoints
+};
+
+void AutoCheck::collectPoints() {
+  Document& document = session_.document;
+  const size_t lineCount = document.count();
+  for (size_t i = 0; i < lineCount; ++i) {
+    session_.log.append("Check Line " + std::to_string(i));
+    const std::string_view line = document.line(i);
+    const LineFields fields = splitFields(line);
+    if (!isEligiblePlacement(line, fields)) continue;
+    const std::string_view part = withoutBoxPrefix(fields[14]);
+    if (part.size() <= 4) continue;
+    const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
+    session_.log.append("Searching for " + fittingPath);
+    if (!library_.fileExists(part, fittingPath)) continue;
+    const PlacementParameters placement = readPlacementParameters(fields);
+    FittingLibrary::FittingFile& fitting = library_.fittingFile(fittingPath);
+    for (size_t k = 0; k < fitting.count(); ++k) {
+      const FittingPoint& point = fitting.point(k);
+      points_.add(pointKey(*passLabel(Pass::Collection, point), placement, point));
+    }
+  }
+}
+
+void AutoCheck::markCovered(Pass pass) {
+  Document& document = session_.document;
+  const size_t lineCount = document.count();
+  for (size_t i = 0; i < lineCount; ++i) {
+    // The full pass keeps marks set by hand; the later passes decide every line afresh.
+    if (pass != Pass::Full) document.setChecked(i, false);
+    const std::string_view line = document.line(i);
+    const LineFields fields = splitFields(line);
+    if (!isEligiblePlacement(line, fields)) continue;
+    const std::string_view part = fields[14];
+    const std::string probePath = boxPartProbePath(session_.BaseDir, part);
+    session_.log.append("Searching for " + probePath);
+    if (!library_.fileExists(part, probePath)) continue;
+    const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
+    if (!library_.fileExists(part, fittingPath)) continue;
+    const PlacementParameters placement = readPlacementParameters(fields);
+    if (isCovered(pass, placement, library_.fittingFile(fittingPath))) document.setChecked(i, true);
+  }
+}
+
+bool AutoCheck::isCovered(Pass pass, const PlacementParameters& placement, FittingLibrary::FittingFile& fitting) {
+  for (size_t k = 0; k < fitting.count(); ++k) {
+    // Parsed before the kind is looked at: a skipped kind must still carry valid numbers.
+    const FittingPoint& point = fitting.point(k);
+    const auto label = passLabel(pass, point);
+    if (!label) continue;
+    if (!points_.contains(pointKey(*label, placement, point))) return false;
+  }
+  return true;
+}
+
+void replaceWith(Session& session, const char* prefix) {
+  session.BoxPrefix = prefix;
+  cmdReplaceClick(session);
+}
+
+}  // namespace
+
+void cmdFittingsClick(Session& session) {
+  if (!session.fileSystem.directoryExists(session.txtBaseDir)) return;
+  GetBaseDir(session);
+  // Declared first so that it runs last: the cursor is back before "Finished task." is logged.
+  ScopeExit finished([&session] { session.log.append("Finished task."); });
+  BusyCursor busy(session.host);
+
+  AutoCheck check(session);
+  session.BoxedTotal = 0;
+  check.collectPoints();
+  check.markCovered(Pass::Full);
+  replaceWith(session, "B\\");
+  check.markCovered(Pass::Stud);
+  replaceWith(session, "B\\T");
+  check.markCovered(Pass::Bottom);
+  replaceWith(session, "B\\B");
+
+  Document& document = session.document;
+  for (size_t i = 0; i < document.count(); ++i) document.setChecked(i, false);
+  if (session.BoxedTotal > 0) {
+    document.appendLine("0 // Boxed Total " + std::to_string(session.BoxedTotal) + " parts by VORerudiv v2010a.");
+    document.appendLine("0");
+  }
+}
+
+}  // namespace vorerudiv

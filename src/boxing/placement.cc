@@ -1,0 +1,35 @@
+#include "boxing/placement.h"
+
+#include "model/integer_text.h"
+#include "model/number_text.h"
+
+namespace vorerudiv {
+namespace {
+
+// Field numbers as LDraw counts them, from 1.
+std::string_view field(const LineFields& fields, int number) { return fields[static_cast<size_t>(number - 1)]; }
+
+}  // namespace
+
+bool isEligiblePlacement(std::string_view line, const LineFields& fields) {
+  if (ldLineType(line) != 1) return false;
+  const auto colour = readInteger(field(fields, 2));
+  // 32 to 47 is the transparent range of the standard palette.
+  if (colour >= 32 && colour <= 47) return false;
+  return field(fields, 7) == "0" && field(fields, 9) == "0" && field(fields, 10) == "1" && field(fields, 11) == "0" &&
+         field(fields, 13) == "0" && field(fields, 15).size() > 4;
+}
+
+PlacementParameters readPlacementParameters(const LineFields& fields) {
+  PlacementParameters p{};
+  p.x = readNumber(field(fields, 3));
+  p.y = readNumber(field(fields, 4));
+  p.z = readNumber(field(fields, 5));
+  p.a = readNumber(field(fields, 6));
+  p.c = readNumber(field(fields, 8));
+  p.g = readNumber(field(fields, 12));
+  p.i = readNumber(field(fields, 14));
+  return p;
+}
+
+}  // namespace vorerudiv

@@ -1,0 +1,59 @@
+#include "cli/cli_options.h"
+
+#include "platform/error.h"
+
+namespace vorerudiv {
+
+std::string cliUsage() {
+  return "Usage: vorerudiv-cli --ldraw DIR [--log FILE] MODEL...\n"
+         "       vorerudiv-cli --ldraw DIR [--log FILE] --batch DIR\n"
+         "\n"
+         "Boxes the parts of LDraw models whose studs or undersides are covered, using the box\n"
+         "variants and fitting files in DIR's parts\\b folder.\n"
+         "\n"
+         "  --ldraw DIR   the LDraw library directory\n"
+         "  --batch DIR   process every *.mpd and then every *.ldr file of DIR\n"
+         "  --log FILE    write the activity log to FILE at the end\n"
+         "  --help        show this text\n"
+         "\n"
+         "Each MODEL is opened, auto-checked and, when anything was boxed, saved as\n"
+         "MODEL.modified.ldr. The activity log goes to standard output, errors to standard error.\n"
+         "Exit status: 0 when every command succeeded, 1 when one ended with an error, 2 for a\n"
+         "usage error.\n";
+}
+
+CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
+  CliOptions options;
+  bool haveLdraw = false;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw Error("option " + argument + " needs a value");
+      return arguments[++i];
+    };
+    if (optionsEnded || argument.empty() || argument[0] != '-') {
+      options.models.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--ldraw") {
+      options.ldrawDirectory = value();
+      haveLdraw = true;
+    } else if (argument == "--log") {
+      options.logFile = value();
+    } else if (argument == "--batch") {
+      options.batchDirectory = value();
+    } else {
+      throw Error("unknown option " + argument);
+    }
+  }
+  if (options.help) return options;
+  if (!haveLdraw) throw Error("the LDraw directory is missing: give --ldraw DIR");
+  if (options.batchDirectory && !options.models.empty()) throw Error("give either models or --batch DIR, not both");
+  if (!options.batchDirectory && options.models.empty()) throw Error("nothing to do: give models or --batch DIR");
+  return options;
+}
+
+}  // namespace vorerudiv

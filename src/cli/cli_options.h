@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorerudiv {
+
+/// What the command line asked for.
+struct CliOptions {
+  std::string ldrawDirectory;
+  std::optional<std::string> logFile;
+  std::optional<std::string> batchDirectory;
+  std::vector<std::string> models;
+  bool help = false;
+};
+
+/// The usage text, ending in a line break.
+std::string cliUsage();
+
+/// Parses the arguments after the program name. Raises Error with a one-line message for a
+/// usage error.
+CliOptions parseCliOptions(const std::vector<std::string>& arguments);
+
+}  // namespace vorerudiv

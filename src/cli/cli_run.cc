@@ -1,0 +1,68 @@
+#include "cli/cli_run.h"
+
+#include "batch/batch_run.h"
+#include "boxing/auto_check.h"
+#include "cli/cli_options.h"
+#include "cli/console_host.h"
+#include "document/command_boundary.h"
+#include "document/file_commands.h"
+#include "document/session.h"
+#include "platform/error.h"
+
+namespace vorerudiv {
+namespace {
+
+// Each model as a user would take it through the window: Open, AutoCheck, and Save when
+// something was boxed.
+bool processModels(Session& session, ConsoleHost& host, const std::vector<std::string>& models) {
+  bool allSucceeded = true;
+  for (const std::string& model : models) {
+    host.setNextModel(model);
+    bool succeeded = runCommand(session, cmdOpenClick) && runCommand(session, cmdFittingsClick);
+    if (succeeded && session.saveEnabled) succeeded = runCommand(session, cmdSaveClick);
+    allSucceeded = allSucceeded && succeeded;
+  }
+  return allSucceeded;
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, const std::string& executablePath,
+           std::ostream& out, std::ostream& err) {
+  CliOptions options;
+  try {
+    options = parseCliOptions(arguments);
+  } catch (const Error& error) {
+    err << "vorerudiv-cli: " << error.what() << "\n" << cliUsage();
+    return 2;
+  }
+  if (options.help) {
+    out << cliUsage();
+    return 0;
+  }
+  if (!fileSystem.directoryExists(options.ldrawDirectory)) {
+    err << "vorerudiv-cli: the LDraw directory \"" << options.ldrawDirectory << "\" does not exist\n";
+    return 2;
+  }
+
+  ConsoleHost host(out, err);
+  Session session(fileSystem, host, executablePath);
+  session.log.setSink(&host);
+  session.txtBaseDir = options.ldrawDirectory;
+
+  bool succeeded = true;
+  if (options.batchDirectory) {
+    session.txtBatch = *options.batchDirectory;
+    succeeded = runCommand(session, btnBathClick);
+  } else {
+    succeeded = processModels(session, host, options.models);
+  }
+  if (options.logFile) {
+    succeeded = runCommand(session, [&](Session& s) { s.log.saveToFile(s.fileSystem, *options.logFile); }) &&
+                succeeded;
+  }
+  out.flush();
+  return succeeded ? 0 : 1;
+}
+
+}  // namespace vorerudiv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorerudiv {
+
+class FileSystem;
+
+/// The command-line program: runs what the arguments (after the program name) ask on one core
+/// session, as the window would. Returns the exit status: 0 when no command ended with an
+/// error, 1 otherwise, 2 for a usage error.
+int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, const std::string& executablePath,
+           std::ostream& out, std::ostream& err);
+
+}  // namespace vorerudiv

@@ -1,0 +1,15 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_run.h"
+#include "platform/executable_path.h"
+#include "platform/local_file_system.h"
+
+int main(int argc, char** argv) {
+  // Log lines are bytes: no locale, no synchronisation with C stdio for speed.
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  vorerudiv::LocalFileSystem fileSystem;
+  return vorerudiv::runCli(arguments, fileSystem, vorerudiv::executablePath(), std::cout, std::cerr);
+}

@@ -1,0 +1,174 @@
+#include "boxing/auto_check.h"
+
+#include "document/command_boundary.h"
+#include "support/session_fixture.h"
+
+namespace vorerudiv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A one-stud brick: its stud on top at the origin, its underside 24 below.
+constexpr const char* kBrickFitting = "Stud 0 0 0\r\nBottom 0 24 0\r\n";
+
+class AutoCheck : public testing::SessionTest {
+ protected:
+  void brickLibrary() {
+    box("3001.nfo", kBrickFitting);
+    box("3001.dat");
+    box("T3001.dat");
+    box("B3001.dat");
+  }
+  bool autoCheck() { return runCommand(session, cmdFittingsClick); }
+  std::string searching(const std::string& file) const { return "Searching for " + base() + "Parts\\B\\" + file; }
+  std::string found(const std::string& file) const { return "Found " + base() + "Parts\\B\\" + file; }
+};
+
+TEST_F(AutoCheck, AStackOfThreeGetsAllThreeVariants) {
+  brickLibrary();
+  load("0 stack\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 2 0 -48.0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  ASSERT_TRUE(autoCheck());
+  EXPECT_EQ(lines(), (Lines{"0 stack", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat",
+                            "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 B\\3001.dat", "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat",
+                            "0 // Boxed 1 parts (B\\).", "0 // Boxed 1 parts (B\\T).", "0 // Boxed 1 parts (B\\B).",
+                            "0 // Boxed Total 3 parts by VORerudiv v2010a.", "0"}));
+  const std::string probe = searching("3001.dat");
+  EXPECT_EQ(logLines(),
+            (Lines{"Check Line 0", "Check Line 1", searching("3001.nfo"), "Check Line 2", searching("3001.nfo"),
+                   "Check Line 3", searching("3001.nfo"),
+                   // full pass
+                   probe, probe, probe, found("3001.dat"), "Boxed 1 parts (B\\).",
+                   // stud pass: the boxed middle brick probes the box folder's own box folder
+                   probe, searching("B\\3001.dat"), probe, found("T3001.dat"), "Boxed 1 parts (B\\T).",
+                   // bottom pass
+                   searching("B\\T3001.dat"), searching("B\\3001.dat"), probe, found("B3001.dat"),
+                   "Boxed 1 parts (B\\B).", "Finished task."}));
+  EXPECT_EQ(marks(), std::vector<bool>(9, false));
+  EXPECT_EQ(session.BoxedTotal, 3);
+  EXPECT_EQ(session.BoxPrefix, "B\\B");
+  EXPECT_TRUE(session.saveEnabled);
+  EXPECT_EQ(host.cursorChanges, (std::vector<Cursor>{Cursor::Busy, Cursor::Normal}));
+
+  // Run again on its own result: the boxed names still cover their neighbours, nothing changes.
+  const Lines before = lines();
+  session.saveEnabled = false;
+  ASSERT_TRUE(autoCheck());
+  EXPECT_EQ(lines(), before);
+  EXPECT_EQ(session.BoxedTotal, 0);
+  EXPECT_FALSE(session.saveEnabled);
+}
+
+TEST_F(AutoCheck, LabelRulesOfTheKinds) {
+  box("tile.nfo", "Top 0 0 0\r\n");            // a tile: covers, needs no cover
+  box("tile.dat");
+  box("odd.nfo", "marker 5 5 5\r\nStud 0 0 0\r\n");  // an unknown kind covers itself
+  box("odd.dat");
+  box("Bodd.dat");
+  box("Tself.dat");
+  box("self.dat");
+  box("self.nfo", "Stud 0 0 0\r\nBottom 0 0 0\r\nBottom 0 24 0\r\n");  // covers its own stud
+  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 tile.dat\r\n"
+       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 odd.dat\r\n"
+       "1 4 100 0 0 1 0 0 0 1 0 0 0 1 self.dat\r\n");
+  ASSERT_TRUE(autoCheck());
+  // The tile is covered in the full pass; «odd» has no Bottom point, and its marker never
+  // uncovers it, so the bottom pass boxes it; «self» covers its own stud.
+  EXPECT_EQ(lines(), (Lines{"1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\tile.dat", "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 B\\Bodd.dat",
+                            "1 4 100 0 0 1 0 0 0 1 0 0 0 1 B\\Tself.dat", "0 // Boxed 1 parts (B\\).",
+                            "0 // Boxed 1 parts (B\\T).", "0 // Boxed 1 parts (B\\B).",
+                            "0 // Boxed Total 3 parts by VORerudiv v2010a.", "0"}));
+}
+
+TEST_F(AutoCheck, BoxedNamesContributeThePointsOfThePartTheyStandFor) {
+  box("3001.nfo", "Stud 0 0 0\r\n");
+  box("123.nfo", "Stud 0 0 0\r\n");
+  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b\\b3001.dat\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\t123.dat\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\Bx\r\n");
+  ASSERT_TRUE(autoCheck());
+  const Lines log = logLines();
+  EXPECT_EQ(log[1], searching("3001.nfo"));
+  EXPECT_EQ(log[3], searching("3001.nfo"));
+  EXPECT_EQ(log[5], searching("123.nfo"));
+  EXPECT_EQ(log[6], "Check Line 3");  // «B\Bx» leaves «x»: too short to have a fitting file
+  EXPECT_EQ(log[7], searching("B\\T3001.dat"));
+}
+
+TEST_F(AutoCheck, HandSetMarksAreBoxedWithTheFullVariantAndClearedAtTheEnd) {
+  box("3001.dat");
+  load("1 36 0 0 0 1 0 0 0 0 -1 0 1 0 3001.dat\r\n0 comment\r\n");
+  session.document.setChecked(0, true);
+  session.document.setChecked(1, true);
+  ASSERT_TRUE(autoCheck());
+  EXPECT_EQ(lines(), (Lines{"1 36 0 0 0 1 0 0 0 0 -1 0 1 0 B\\3001.dat", "0 comment", "0 // Boxed 1 parts (B\\).",
+                            "0 // Boxed Total 1 parts by VORerudiv v2010a.", "0"}));
+  EXPECT_EQ(marks(), std::vector<bool>(5, false));
+}
+
+TEST_F(AutoCheck, NothingHappensWithoutAnLdrawDirectory) {
+  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  session.document.setChecked(0, true);
+  session.txtBaseDir = dir.path() + "/missing";
+  session.BaseDir = "kept";
+  ASSERT_TRUE(autoCheck());
+  EXPECT_TRUE(logLines().empty());
+  EXPECT_TRUE(host.cursorChanges.empty());
+  EXPECT_TRUE(session.document.checked(0));
+  EXPECT_EQ(session.BaseDir, "kept");
+}
+
+TEST_F(AutoCheck, AnEmptyDocumentOnlyFinishes) {
+  brickLibrary();
+  ASSERT_TRUE(autoCheck());
+  EXPECT_EQ(logLines(), Lines{"Finished task."});
+  EXPECT_EQ(session.document.count(), 0u);
+  EXPECT_FALSE(session.saveEnabled);
+}
+
+TEST_F(AutoCheck, ErrorsEndItAfterTheEndStep) {
+  struct Row {
+    const char* name;
+    const char* fitting;
+    const char* model;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"bad colour", kBrickFitting, "1 abc 0 0 0 1 0 0 0 0 -1 0 1 0 x.dat\r\n", "'abc' is not a valid integer value."},
+      {"blank fitting line", "Stud 0 0 0\r\n\r\nBottom 0 24 0\r\n", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
+       "'' is not a valid floating point value."},
+      {"bad placement number", kBrickFitting, "1 4 0 zero 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
+       "'zero' is not a valid floating point value."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    box("3001.nfo", row.fitting);
+    box("3001.dat");
+    load(row.model);
+    session.log = ActivityLog();
+    host.errors.clear();
+    EXPECT_FALSE(autoCheck());
+    EXPECT_EQ(host.errors, Lines{row.error});
+    EXPECT_EQ(logLines().back(), "Finished task.");
+    EXPECT_EQ(lines(), Lines{std::string(row.model, std::string(row.model).size() - 2)});
+    EXPECT_EQ(host.cursor(), Cursor::Normal);
+  }
+}
+
+TEST_F(AutoCheck, ANameLeadingOutOfTheLibraryNeverReadsAFile) {
+  brickLibrary();
+  box("s/x.dat");
+  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 s\\..\\..\\..\\..\\evil.dat\r\n");
+  dir.write("evil.nfo", "not numbers at all\r\n");
+  ASSERT_TRUE(autoCheck());  // the fitting file outside the library is never read
+  EXPECT_EQ(session.BoxedTotal, 2);
+  EXPECT_EQ(logLines()[5], searching("s\\..\\..\\..\\..\\evil.nfo"));
+}
+
+}  // namespace
+}  // namespace vorerudiv
