@@ -1,0 +1,164 @@
+#include "window/activity_log_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "window/display_text.h"
+
+namespace vorerudiv {
+namespace {
+
+constexpr int kMargin = 2;  // between the frame and the text, left and right
+
+}  // namespace
+
+ActivityLogView::ActivityLogView(const ActivityLog& log, QWidget* parent) : QAbstractScrollArea(parent), log_(log) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFocusPolicy(Qt::StrongFocus);
+  verticalScrollBar()->setSingleStep(1);
+  shown_ = log.count();
+}
+
+void ActivityLogView::lineAppended(std::string_view /*line*/) { ++pending_; }
+
+void ActivityLogView::catchUp() {
+  if (pending_ == 0) return;
+  pending_ = 0;
+  shown_ = log_.count();
+  updateScrollRange();
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  viewport()->update();
+}
+
+int ActivityLogView::rowHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
+
+int ActivityLogView::textWidth() const { return std::max(1, viewport()->width() - 2 * kMargin); }
+
+void ActivityLogView::layOut(QTextLayout& layout, size_t index) const {
+  layout.setText(displayText(log_.line(index)));
+  layout.setFont(font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  for (int row = 0;; ++row) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(textWidth());
+    line.setPosition(QPointF(0, row * rowHeight()));
+  }
+  layout.endLayout();
+}
+
+int ActivityLogView::rowsOf(size_t index) const {
+  QTextLayout layout;
+  layOut(layout, index);
+  return std::max(1, layout.lineCount());
+}
+
+void ActivityLogView::updateScrollRange() {
+  // The range counts log lines; its end is the first of the trailing lines that fit the view.
+  const int height = viewport()->height();
+  int used = 0;
+  size_t fitting = 0;
+  for (size_t i = shown_; i > 0; --i) {
+    const int lineHeight = rowsOf(i - 1) * rowHeight();
+    if (fitting > 0 && used + lineHeight > height) break;
+    used += lineHeight;
+    ++fitting;
+  }
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, static_cast<int>(shown_ - fitting));
+  bar->setPageStep(std::max(1, height / rowHeight()));
+}
+
+bool ActivityLogView::atEnd() const { return verticalScrollBar()->value() == verticalScrollBar()->maximum(); }
+
+std::vector<ActivityLogView::PlacedLine> ActivityLogView::placedLines() const {
+  std::vector<PlacedLine> placed;
+  const int height = viewport()->height();
+  if (!atEnd()) {
+    int top = 0;
+    for (auto i = static_cast<size_t>(verticalScrollBar()->value()); i < shown_ && top < height; ++i) {
+      const int rows = rowsOf(i);
+      placed.push_back({i, top, rows});
+      top += rows * rowHeight();
+    }
+    return placed;
+  }
+  // At the end the last line sits at the bottom, even when it alone is taller than the view.
+  int top = height;
+  for (size_t i = shown_; i > 0 && top > 0; --i) {
+    const int rows = rowsOf(i - 1);
+    top -= rows * rowHeight();
+    placed.push_back({i - 1, top, rows});
+  }
+  std::reverse(placed.begin(), placed.end());
+  // A log shorter than the view starts at the top.
+  if (!placed.empty() && placed.front().index == 0 && top > 0) {
+    for (PlacedLine& line : placed) line.top -= top;
+  }
+  return placed;
+}
+
+void ActivityLogView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  for (const PlacedLine& line : placedLines()) {
+    QTextLayout layout;
+    layOut(layout, line.index);
+    layout.draw(&painter, QPointF(kMargin, line.top));
+  }
+}
+
+void ActivityLogView::rewrap() {
+  const bool wasAtEnd = atEnd();
+  updateScrollRange();
+  if (wasAtEnd) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void ActivityLogView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  rewrap();
+}
+
+void ActivityLogView::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  // Another font wraps the lines anew.
+  if (event->type() == QEvent::FontChange) rewrap();
+}
+
+void ActivityLogView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+
+void ActivityLogView::keyPressEvent(QKeyEvent* event) {
+  QScrollBar* bar = verticalScrollBar();
+  switch (event->key()) {
+    case Qt::Key_Up:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case Qt::Key_Down:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case Qt::Key_PageUp:
+      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case Qt::Key_PageDown:
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case Qt::Key_Home:
+      bar->triggerAction(QAbstractSlider::SliderToMinimum);
+      break;
+    case Qt::Key_End:
+      bar->triggerAction(QAbstractSlider::SliderToMaximum);
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+}  // namespace vorerudiv
