@@ -1,0 +1,86 @@
+#include "cli/cli_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/local_file_system.h"
+#include "support/temp_dir.h"
+
+namespace vorerudiv {
+namespace {
+
+class Cli : public ::testing::Test {
+ protected:
+  Cli() {
+    dir.write("ldraw/parts/b/3001.nfo", "Stud 0 0 0\r\nBottom 0 24 0\r\n");
+    for (const char* name : {"3001.dat", "T3001.dat", "B3001.dat"}) dir.write(std::string("ldraw/parts/b/") + name, "");
+    dir.write("models/stack.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
+    dir.write("models/lonely.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
+  }
+  int run(std::vector<std::string> arguments) {
+    out.str("");
+    err.str("");
+    return runCli(arguments, fs, dir.file("bin/vorerudiv-cli"), out, err);
+  }
+
+  testing::TempDir dir;
+  LocalFileSystem fs;
+  std::ostringstream out, err;
+};
+
+TEST_F(Cli, ModelsAreOpenedCheckedAndSavedWhenBoxed) {
+  const std::string ldraw = dir.file("ldraw");
+  EXPECT_EQ(run({"--ldraw", ldraw, "--log", dir.file("run.log"), dir.file("models/stack.ldr"),
+                 dir.file("models/missing.ldr"), dir.file("models/lonely.ldr")}),
+            1);
+  EXPECT_TRUE(dir.exists("models/stack.ldr.modified.ldr"));
+  EXPECT_FALSE(dir.exists("models/lonely.ldr.modified.ldr"));
+  EXPECT_EQ(err.str(), "Cannot open file \"" + dir.file("models/missing.ldr") + "\". No such file or directory.\n");
+  const std::string log = out.str();
+  EXPECT_EQ(log.substr(0, 40), "Loading...\nLoaded stack.ldr\nCheck Line 0");
+  EXPECT_NE(log.find("\nSaved " + dir.file("models/stack.ldr") + ".modified.ldr\nLoading...\nLoaded missing.ldr\n"
+                     "Loading...\nLoaded lonely.ldr\n"),
+            std::string::npos);
+  EXPECT_EQ(log.substr(log.size() - 15), "Finished task.\n");
+  std::string logFile;
+  for (char c : log) logFile += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(dir.read("run.log"), logFile);
+}
+
+TEST_F(Cli, BatchRunsDoIt) {
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--batch", dir.file("models")}), 0);
+  EXPECT_TRUE(dir.exists("models/stack.ldr.modified.ldr"));
+  EXPECT_FALSE(dir.exists("models/lonely.ldr.modified.ldr"));
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Cli, UsageErrors) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::string ldraw = dir.file("ldraw");
+  const Row rows[] = {
+      {"no library", {"model.ldr"}, "the LDraw directory is missing: give --ldraw DIR"},
+      {"nothing to do", {"--ldraw", ldraw}, "nothing to do: give models or --batch DIR"},
+      {"both modes", {"--ldraw", ldraw, "--batch", "d", "m.ldr"}, "give either models or --batch DIR, not both"},
+      {"missing value", {"--ldraw"}, "option --ldraw needs a value"},
+      {"unknown option", {"--fast"}, "unknown option --fast"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(run(row.arguments), 2);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "vorerudiv-cli: " + row.message);
+    EXPECT_NE(err.str().find("Usage: vorerudiv-cli"), std::string::npos);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_EQ(run({"--ldraw", dir.file("nowhere"), "m.ldr"}), 2);
+  EXPECT_EQ(err.str(), "vorerudiv-cli: the LDraw directory \"" + dir.file("nowhere") + "\" does not exist\n");
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_EQ(out.str().substr(0, 20), "Usage: vorerudiv-cli");
+}
+
+}  // namespace
+}  // namespace vorerudiv
