@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint64_t kUnitsPerOne = 10000;
 constexpr int kSignificantDigits = 15;
+constexpr std::uint64_t kSmallestSixteenDigits = 1'000'000'000'000'000;
 /// The bounds of the signed 64-bit range, both exact in extended precision.
 constexpr long double kInt64Low = -9223372036854775808.0L;
 constexpr long double kInt64High = 9223372036854775807.0L;
@@ -22,16 +23,15 @@ int decimalDigitCount(std::uint64_t value) {
   return count;
 }
 
-/// Appends `value` in decimal, padded with leading zeros to `width` digits.
-void appendDigits(std::string& out, std::uint64_t value, int width) {
-  char digits[20];
-  char* const end = digits + sizeof digits;
+/// Writes `value` in decimal, padded with leading zeros to `width` digits, so that it ends
+/// just before `end`; returns where it begins.
+char* writeDigitsBefore(char* end, std::uint64_t value, int width) {
   char* begin = end;
   do {
     *--begin = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value != 0 || end - begin < width);
-  out.append(begin, end);
+  return begin;
 }
 
 std::uint64_t powerOfTen(int exponent) {
@@ -53,7 +53,8 @@ int droppedFractionZeros(std::uint64_t units) {
 /// Cuts the decimal number units/10000 to the significant digits the text may carry, halves
 /// away from zero.
 std::uint64_t roundToSignificantDigits(std::uint64_t units) {
-  if (units == 0) return 0;
+  // Below 10^15 units no text can carry more than fifteen digits.
+  if (units < kSmallestSixteenDigits) return units;
   const int digits = decimalDigitCount(units);
   if (digits - droppedFractionZeros(units) <= kSignificantDigits) return units;
   const std::uint64_t divisor = powerOfTen(digits - kSignificantDigits);
@@ -75,8 +76,7 @@ Coordinate toCoordinate(double x) {
     throw Error("Invalid floating point operation");
   }
   const auto k = static_cast<std::int64_t>(rounded);
-  const std::uint64_t magnitude =
-      k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+  const std::uint64_t magnitude = k < 0 ? 0 - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
   Coordinate coordinate;
   coordinate.tenThousandths = roundToSignificantDigits(magnitude);
   coordinate.negative = k < 0 && coordinate.tenThousandths != 0;
@@ -84,14 +84,20 @@ Coordinate toCoordinate(double x) {
 }
 
 void appendCoordinateText(std::string& out, const Coordinate& coordinate) {
-  if (coordinate.negative) out.push_back('-');
-  appendDigits(out, coordinate.tenThousandths / kUnitsPerOne, 1);
+  // Built backwards in a buffer, from the last decimal to the sign, then appended at once.
+  char text[24];
+  char* const end = text + sizeof text;
+  char* begin = end;
   std::uint64_t fraction = coordinate.tenThousandths % kUnitsPerOne;
-  if (fraction == 0) return;
-  int width = 4;
-  for (; fraction % 10 == 0; fraction /= 10) --width;
-  out.push_back('.');
-  appendDigits(out, fraction, width);
+  if (fraction != 0) {
+    int width = 4;
+    for (; fraction % 10 == 0; fraction /= 10) --width;
+    begin = writeDigitsBefore(begin, fraction, width);
+    *--begin = '.';
+  }
+  begin = writeDigitsBefore(begin, coordinate.tenThousandths / kUnitsPerOne, 1);
+  if (coordinate.negative) *--begin = '-';
+  out.append(begin, end);
 }
 
 std::string FloatToLDraw(double x) {

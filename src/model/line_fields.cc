@@ -11,16 +11,17 @@ std::string_view trimBlanks(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-/// Cuts the next field off the front of `rest`, leaving the trimmed text after its space.
+/// Cuts the next field off the front of `rest`, a text already trimmed at both ends, leaving
+/// the text after the field's space trimmed in turn. Its end is the line's trimmed end, so only
+/// the blanks after the space need skipping.
 std::string_view takeField(std::string_view& rest) {
-  const std::size_t space = rest.find(' ');
-  if (space == std::string_view::npos) {
-    const std::string_view field = rest;
-    rest = {};
-    return field;
-  }
+  // Fields are a few bytes long: a plain scan beats a library search call here.
+  std::size_t space = 0;
+  while (space < rest.size() && rest[space] != ' ') ++space;
   const std::string_view field = rest.substr(0, space);
-  rest = trimBlanks(rest.substr(space + 1));
+  std::size_t next = space;
+  while (next < rest.size() && isBlank(rest[next])) ++next;
+  rest.remove_prefix(next);
   return field;
 }
 
@@ -52,8 +53,6 @@ int ldLineType(std::string_view line) {
   return -1;
 }
 
-bool isBox(std::string_view name) {
-  return name.size() >= 2 && (name[0] == 'B' || name[0] == 'b') && name[1] == '\\';
-}
+bool isBox(std::string_view name) { return name.size() >= 2 && (name[0] == 'B' || name[0] == 'b') && name[1] == '\\'; }
 
 }  // namespace vorerudiv

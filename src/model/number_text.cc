@@ -1,11 +1,12 @@
 #include "model/number_text.h"
 
+#include <locale.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
-#include <optional>
 #include <string>
 
 #include "model/conversion_error.h"
@@ -15,13 +16,13 @@ namespace vorerudiv {
 namespace {
 
 /// Exponent digits are taken only while the exponent read so far is below this.
-constexpr int kExponentDigitLimit = 500;
+constexpr std::int64_t kExponentDigitLimit = 500;
 /// Up to this many significant digits the digits form an integer that an extended holds exactly.
-constexpr std::int64_t kExactDigits = 19;
+constexpr std::size_t kExactDigits = 19;
 /// 10^27 is the largest power of ten that an extended holds exactly (5^27 < 2^64).
 constexpr std::int64_t kExactScale = 27;
 
-/// The parts of accepted number text; the value is digits × 10^(exponent - fraction length).
+/// Accepted number text in parts; its magnitude is the digits × 10^(exponent - fraction length).
 struct NumberText {
   bool negative = false;
   std::string_view integerDigits;
@@ -41,20 +42,25 @@ std::size_t skipDigits(std::string_view text, std::size_t i) {
   return i;
 }
 
-/// Reads the exponent digits from `i`, stopping once the value reaches the digit limit.
-std::size_t readExponentDigits(std::string_view text, std::size_t i, std::int64_t& value) {
-  value = 0;
-  while (i < text.size() && isDigit(text[i]) && value < kExponentDigitLimit) {
-    value = value * 10 + (text[i] - '0');
-    ++i;
-  }
-  return i;
+/// Takes an optional sign at `i`; true when it is "-".
+bool takeSign(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
+  return text[i++] == '-';
 }
 
-std::optional<NumberText> scanNumberText(std::string_view text) {
-  NumberText number;
+/// Reads exponent digits from `i` while the value read so far is below the digit limit.
+std::int64_t readExponentDigits(std::string_view text, std::size_t& i) {
+  std::int64_t value = 0;
+  while (i < text.size() && isDigit(text[i]) && value < kExponentDigitLimit) {
+    value = value * 10 + (text[i++] - '0');
+  }
+  return value;
+}
+
+/// Fills `number` and returns true when the whole text is number text.
+bool scanNumberText(std::string_view text, NumberText& number) {
   std::size_t i = skipSpaces(text, 0);
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  number.negative = takeSign(text, i);
 
   const std::size_t integerBegin = i;
   i = skipDigits(text, i);
@@ -65,65 +71,58 @@ std::optional<NumberText> scanNumberText(std::string_view text) {
     i = skipDigits(text, i);
     number.fractionDigits = text.substr(fractionBegin, i - fractionBegin);
   }
-  if (number.integerDigits.empty() && !hasPoint) return std::nullopt;
+  if (number.integerDigits.empty() && !hasPoint) return false;
 
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
-    bool negativeExponent = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-    i = readExponentDigits(text, i, number.exponent);
-    if (negativeExponent) number.exponent = -number.exponent;
+    const bool negativeExponent = takeSign(text, i);
+    const std::int64_t exponent = readExponentDigits(text, i);
+    number.exponent = negativeExponent ? -exponent : exponent;
   }
-
-  if (skipSpaces(text, i) != text.size()) return std::nullopt;
-  return number;
+  return skipSpaces(text, i) == text.size();
 }
 
-/// The significant digits of a number, leading and trailing zeros removed, with their scale:
-/// the value is the digits read as an integer times 10^scale.
-class SignificantDigits {
- public:
-  explicit SignificantDigits(const NumberText& number)
-      : integer_(number.integerDigits), fraction_(number.fractionDigits) {
-    const std::size_t total = integer_.size() + fraction_.size();
-    first_ = 0;
-    while (first_ < total && digit(first_) == '0') ++first_;
-    end_ = total;
-    while (end_ > first_ && digit(end_ - 1) == '0') --end_;
-    scale_ = number.exponent - static_cast<std::int64_t>(fraction_.size()) +
-             static_cast<std::int64_t>(total - end_);
+/// The significant digits of a number, split where its point was, with leading and trailing
+/// zeros removed; the magnitude is the digits read as one integer times 10^scale.
+struct SignificantDigits {
+  std::string_view head;
+  std::string_view tail;
+  std::int64_t scale = 0;
+
+  explicit SignificantDigits(const NumberText& number) : head(number.integerDigits), tail(number.fractionDigits) {
+    scale = number.exponent - static_cast<std::int64_t>(tail.size());
+    head.remove_prefix(std::min(head.find_first_not_of('0'), head.size()));
+    if (head.empty()) tail.remove_prefix(std::min(tail.find_first_not_of('0'), tail.size()));
+    scale += dropTrailingZeros(tail);
+    if (tail.empty()) scale += dropTrailingZeros(head);
   }
 
-  std::int64_t count() const { return static_cast<std::int64_t>(end_ - first_); }
-  std::int64_t scale() const { return scale_; }
+  std::size_t count() const { return head.size() + tail.size(); }
 
-  /// The digits as an integer; only meaningful while count() <= kExactDigits.
+  /// The digits as one integer; exact while count() <= kExactDigits.
   std::uint64_t integer() const {
     std::uint64_t value = 0;
-    for (std::size_t i = first_; i < end_; ++i) value = value * 10 + (digit(i) - '0');
+    for (const char c : head) value = value * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : tail) value = value * 10 + static_cast<unsigned>(c - '0');
     return value;
   }
 
-  /// "DIGITSeSCALE", the form handed to the C library.
+  /// "DIGITSeSCALE", a form every C locale reads alike.
   std::string scientificText() const {
     std::string text;
-    text.reserve(end_ - first_ + 24);
-    for (std::size_t i = first_; i < end_; ++i) text.push_back(digit(i));
-    text.push_back('e');
-    text.append(std::to_string(scale_));
+    text.reserve(count() + 24);
+    text.append(head).append(tail).append("e").append(std::to_string(scale));
     return text;
   }
 
  private:
-  char digit(std::size_t i) const {
-    return i < integer_.size() ? integer_[i] : fraction_[i - integer_.size()];
+  static std::int64_t dropTrailingZeros(std::string_view& digits) {
+    const std::size_t last = digits.find_last_not_of('0');
+    const std::size_t kept = last == std::string_view::npos ? 0 : last + 1;
+    const auto dropped = static_cast<std::int64_t>(digits.size() - kept);
+    digits = digits.substr(0, kept);
+    return dropped;
   }
-
-  std::string_view integer_;
-  std::string_view fraction_;
-  std::size_t first_ = 0;
-  std::size_t end_ = 0;
-  std::int64_t scale_ = 0;
 };
 
 constexpr std::array<long double, kExactScale + 1> makePowersOfTen() {
@@ -138,7 +137,7 @@ constexpr std::array<long double, kExactScale + 1> makePowersOfTen() {
 
 constexpr std::array<long double, kExactScale + 1> kPowersOfTen = makePowersOfTen();
 
-/// The C library's locale-free conversion, made once: glibc's strtold rounds correctly.
+/// The C library's conversion under a "C" locale made once; glibc's strtold rounds correctly.
 long double libraryExtended(const SignificantDigits& digits) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   const std::string text = digits.scientificText();
@@ -146,28 +145,24 @@ long double libraryExtended(const SignificantDigits& digits) {
 }
 
 /// The magnitude rounded once to the nearest extended; infinite beyond the extended range.
-long double nearestExtended(const NumberText& number) {
-  const SignificantDigits digits(number);
+long double nearestExtended(const SignificantDigits& digits) {
   if (digits.count() == 0) return 0.0L;
-  if (digits.count() <= kExactDigits && digits.scale() >= -kExactScale &&
-      digits.scale() <= kExactScale) {
-    // Both operands are exact, so the one multiplication or division is the only rounding.
-    const long double mantissa = static_cast<long double>(digits.integer());
-    return digits.scale() >= 0 ? mantissa * kPowersOfTen[digits.scale()]
-                               : mantissa / kPowersOfTen[-digits.scale()];
+  if (digits.count() > kExactDigits || digits.scale < -kExactScale || digits.scale > kExactScale) {
+    return libraryExtended(digits);
   }
-  return libraryExtended(digits);
+  // Both operands are exact, so the one multiplication or division is the only rounding.
+  const auto mantissa = static_cast<long double>(digits.integer());
+  return digits.scale >= 0 ? mantissa * kPowersOfTen[digits.scale] : mantissa / kPowersOfTen[-digits.scale];
 }
 
 }  // namespace
 
 double readNumber(std::string_view text) {
-  const std::optional<NumberText> number = scanNumberText(text);
-  if (!number) throw conversionError(text, "floating point");
-  const long double magnitude = nearestExtended(*number);
+  NumberText number;
+  if (!scanNumberText(text, number)) throw conversionError(text, "floating point");
+  const long double magnitude = nearestExtended(SignificantDigits(number));
   if (std::isinf(magnitude)) throw conversionError(text, "floating point");
-  const long double extended = number->negative ? -magnitude : magnitude;
-  const double value = static_cast<double>(extended);
+  const double value = static_cast<double>(number.negative ? -magnitude : magnitude);
   if (std::isinf(value)) throw Error("Floating point overflow");
   return value;
 }

@@ -18,10 +18,9 @@ class CommaLocale : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                             "nl_NL.UTF-8", "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr &&
-          std::string(std::localeconv()->decimal_point) == ",") {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
+                             "ru_RU.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr && std::string(std::localeconv()->decimal_point) == ",") {
         return;
       }
     }
@@ -47,8 +46,7 @@ TEST_F(CommaLocale, NumbersStillUseThePoint) {
 TEST_F(CommaLocale, CoordinateTextStillUsesThePoint) {
   EXPECT_EQ(FloatToLDraw(-1.5), "-1.5");
   EXPECT_EQ(FloatToLDraw(123456789012.3456), "123456789012.346");
-  EXPECT_EQ(ldLineUpdate("1 16 0.5 0 0 1 0 0 0 1 0 0 0 1 a.dat", 15, "a.dat"),
-            "1 16 0.5 0 0 1 0 0 0 1 0 0 0 1 a.dat");
+  EXPECT_EQ(ldLineUpdate("1 16 0.5 0 0 1 0 0 0 1 0 0 0 1 a.dat", 15, "a.dat"), "1 16 0.5 0 0 1 0 0 0 1 0 0 0 1 a.dat");
 }
 
 }  // namespace

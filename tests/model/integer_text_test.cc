@@ -85,8 +85,7 @@ TEST(IntegerText, RefusesEverythingElseNamingTheWholeText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(raisedMessage([&] { readInteger(row.text); }),
-              "'" + row.text + "' is not a valid integer value");
+    EXPECT_EQ(raisedMessage([&] { readInteger(row.text); }), "'" + row.text + "' is not a valid integer value");
   }
 }
 

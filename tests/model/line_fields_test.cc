@@ -25,14 +25,17 @@ TEST(LineFields, SplitsAtSpacesAndTrimsBlanksAfterEachSpace) {
     std::vector<std::string> fields;
   };
   const Row rows[] = {
-      {"placement with leading spaces", "  1 16 10 -24 30 1 0 0 0 1 0 0 0 1 3001.dat",
+      {"placement with leading spaces",
+       "  1 16 10 -24 30 1 0 0 0 1 0 0 0 1 3001.dat",
        {"1", "16", "10", "-24", "30", "1", "0", "0", "0", "1", "0", "0", "0", "1", "3001.dat"}},
       {"empty line", "", {}},
       {"blanks only", " \t\r\n\x01 ", {}},
       {"comment", "0 // comment text", {"0", "//", "comment", "text"}},
-      {"name with a space is cut", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 my part.dat",
+      {"name with a space is cut",
+       "1 16 0 0 0 1 0 0 0 1 0 0 0 1 my part.dat",
        {"1", "16", "0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "1", "my"}},
-      {"sixteen fields keep fifteen", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat extra",
+      {"sixteen fields keep fifteen",
+       "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat extra",
        {"1", "16", "0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "1", "3001.dat"}},
       {"leading tab", "\t3 1 2", {"3", "1", "2"}},
       {"run of spaces is one separator", "1    16", {"1", "16"}},
@@ -40,7 +43,7 @@ TEST(LineFields, SplitsAtSpacesAndTrimsBlanksAfterEachSpace) {
       {"tab alone does not separate", "1\t16", {"1\t16"}},
       {"blank before a space stays", "1 16\t 0", {"1", "16\t", "0"}},
       {"trailing blanks are trimmed", "1 16 \t\r", {"1", "16"}},
-      {"high bytes are not blanks", "\xA0" "1 \xFF", {"\xA0" "1", "\xFF"}},
+      {"high bytes are not blanks", "\2401 \377", {"\2401", "\377"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -80,8 +83,8 @@ TEST(LineFields, LineTypeComesFromTheFirstNonBlankByte) {
       {"six", "6 0", -1},
       {"minus", "-1", -1},
       {"hash", "# 1", -1},
-      {"NUL is blank", std::string("\0" "2", 2), 2},
-      {"high byte is not blank", "\xA0" "1", -1},
+      {"NUL is blank", std::string("\0002", 2), 2},
+      {"high byte is not blank", "\2401", -1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

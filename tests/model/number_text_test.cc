@@ -1,12 +1,12 @@
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <random>
 #include <string>
 
@@ -28,8 +28,7 @@ struct ValueRow {
 void expectValues(const ValueRow* begin, const ValueRow* end) {
   for (const ValueRow* row = begin; row != end; ++row) {
     SCOPED_TRACE(row->name);
-    EXPECT_EQ(bitsOf(readNumber(row->text)), bitsOf(row->value))
-        << row->text << " read as " << readNumber(row->text);
+    EXPECT_EQ(bitsOf(readNumber(row->text)), bitsOf(row->value)) << row->text << " read as " << readNumber(row->text);
   }
 }
 
@@ -109,8 +108,7 @@ TEST(NumberText, RangeEndsOfADouble) {
       {"past the largest double", "1.7976931348623159e308", "Floating point overflow"},
       {"exponent 500 taken whole", "1e500", "Floating point overflow"},
       {"near the extended maximum", "1.18e4932", "Floating point overflow"},
-      {"beyond the extended range", "1.19e4932",
-       "'1.19e4932' is not a valid floating point value"},
+      {"beyond the extended range", "1.19e4932", "'1.19e4932' is not a valid floating point value"},
       {"far beyond the extended range", "1e4999", "'1e4999' is not a valid floating point value"},
   };
   for (const ErrorRow& row : errors) {
@@ -124,16 +122,13 @@ TEST(NumberText, RangeEndsOfADouble) {
 // rounding differs from rounding the decimal value to a double directly.
 TEST(NumberText, RoundsToExtendedThenToDouble) {
   const ValueRow rows[] = {
-      {"extended tie to even lands on a double midpoint", "73786976294838378500",
-       0x1.000000000000ap+66},
-      {"extended rounding onto a double midpoint", "73786976294838345730",
-       0x1.0000000000008p+66},
+      {"extended tie to even lands on a double midpoint", "73786976294838378500", 0x1.000000000000ap+66},
+      {"extended rounding onto a double midpoint", "73786976294838345730", 0x1.0000000000008p+66},
       {"small fraction rounded down", "66668608198539850e-23", 0x1.65eca32cce194p-21},
       {"coordinate-sized value rounded down", "59947.89970582561", 0x1.d457cca63df20p+15},
       {"nineteen digits rounded up", "9401125300669970483e-26", 0x1.93c677402758ep-24},
       {"negative mirrors", "-59947.89970582561", -0x1.d457cca63df20p+15},
-      {"long text just above the midpoint after one",
-       "1.00000000000000011102230246251565404236316680908203126", 1.0},
+      {"long text just above the midpoint after one", "1.00000000000000011102230246251565404236316680908203126", 1.0},
   };
   expectValues(std::begin(rows), std::end(rows));
 }
@@ -173,11 +168,9 @@ TEST(NumberText, RefusesEverythingElseNamingTheWholeText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(raisedMessage([&] { readNumber(row.text); }),
-              "'" + row.text + "' is not a valid floating point value");
+    EXPECT_EQ(raisedMessage([&] { readNumber(row.text); }), "'" + row.text + "' is not a valid floating point value");
   }
-  EXPECT_EQ(raisedMessage([] { readNumber(" - 1"); }),
-            "' - 1' is not a valid floating point value");
+  EXPECT_EQ(raisedMessage([] { readNumber(" - 1"); }), "' - 1' is not a valid floating point value");
 }
 
 // The C library's conversion is correctly rounded; the exact path must give the same extended
