@@ -24,15 +24,24 @@ std::string pointKeyText(const PointKey& key) {
 
 bool PointSet::isSide(std::string_view label) { return label == "T " || label == "B "; }
 
-PointSet::SideKey PointSet::sideKey(const PointKey& key) { return SideKey{key.label[0], key.x, key.y, key.z}; }
+PointSet::SideKey PointSet::sideKey(const PointKey& key) {
+  const auto signs = static_cast<unsigned>(key.x.negative) | static_cast<unsigned>(key.y.negative) << 1 |
+                     static_cast<unsigned>(key.z.negative) << 2;
+  const unsigned side = key.label[0] == 'T' ? 8 : 0;
+  return SideKey{key.x.tenThousandths, key.y.tenThousandths, key.z.tenThousandths,
+                 static_cast<unsigned char>(side | signs)};
+}
 
 std::size_t PointSet::SideKeyHash::operator()(const SideKey& key) const {
-  std::size_t hash = static_cast<unsigned char>(key.side);
-  for (const Coordinate* c : {&key.x, &key.y, &key.z}) {
-    const std::size_t part = c->tenThousandths * 2 + (c->negative ? 1 : 0);
-    hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-  }
-  return hash;
+  // splitmix64's finaliser: grid coordinates differ in few low bits, so they need mixing.
+  const auto mix = [](std::uint64_t v) {
+    v ^= v >> 30;
+    v *= 0xbf58476d1ce4e5b9ULL;
+    v ^= v >> 27;
+    v *= 0x94d049bb133111ebULL;
+    return v ^ (v >> 31);
+  };
+  return mix(mix(mix(mix(key.sideAndSigns) + key.x) + key.y) + key.z);
 }
 
 void PointSet::add(const PointKey& key) {

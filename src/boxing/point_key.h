@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -35,9 +36,10 @@ class PointSet {
   std::size_t size() const { return sides_.size() + others_.size(); }
 
  private:
+  // The side and the three signs packed beside the magnitudes: 32 bytes a key.
   struct SideKey {
-    char side;
-    Coordinate x, y, z;
+    std::uint64_t x, y, z;
+    unsigned char sideAndSigns;
     friend bool operator==(const SideKey&, const SideKey&) = default;
   };
   struct SideKeyHash {

@@ -1,0 +1,53 @@
+// AutoCheck over a synthetic model of many placements of few parts, as the command-line
+// program runs it: the time of one whole command, and the process's peak memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "boxing/auto_check.h"
+#include "document/host.h"
+#include "document/session.h"
+#include "platform/local_file_system.h"
+#include "synthetic_model.h"
+
+namespace vorerudiv {
+namespace {
+
+class QuietHost : public Host {
+ public:
+  std::optional<std::string> chooseModelFile(std::string_view) override { return std::nullopt; }
+  Cursor cursor() const override { return Cursor::Normal; }
+  void setCursor(Cursor) override {}
+  void showError(std::string_view, std::string_view) override {}
+  void requestClose() override {}
+};
+
+void autoCheck(benchmark::State& state) {
+  const int placements = static_cast<int>(state.range(0));
+  const std::string directory = (std::filesystem::temp_directory_path() / "vorerudiv-bench-autocheck").string();
+  std::filesystem::remove_all(directory);
+  bench::writeSyntheticModel(directory, 300, placements);
+  LocalFileSystem fs;
+  QuietHost host;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session(fs, host, directory + "/vorerudiv");
+    session.txtBaseDir = directory + "/ldraw";
+    session.document.loadFromFile(fs, directory + "/model.ldr");
+    fs.beginCommand();
+    state.ResumeTiming();
+    cmdFittingsClick(session);
+    benchmark::DoNotOptimize(session.BoxedTotal);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["placements_per_s"] =
+      benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsIterationInvariantRate);
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(autoCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace vorerudiv
