@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include <utility>
+
 #include "batch/batch_run.h"
 #include "boxing/auto_check.h"
 #include "cli/cli_options.h"
@@ -40,9 +42,13 @@ int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, co
     out << cliUsage();
     return 0;
   }
-  if (!fileSystem.directoryExists(options.ldrawDirectory)) {
-    err << "vorerudiv-cli: the LDraw directory \"" << options.ldrawDirectory << "\" does not exist\n";
-    return 2;
+  // The window would silently do nothing; on the command line that is a mistyped argument.
+  for (const auto& [what, directory] : {std::pair{"LDraw", options.ldrawDirectory},
+                                        std::pair{"batch", options.batchDirectory.value_or(options.ldrawDirectory)}}) {
+    if (!fileSystem.directoryExists(directory)) {
+      err << "vorerudiv-cli: the " << what << " directory \"" << directory << "\" does not exist\n";
+      return 2;
+    }
   }
 
   ConsoleHost host(out, err);

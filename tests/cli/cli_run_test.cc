@@ -78,6 +78,8 @@ TEST_F(Cli, UsageErrors) {
   }
   EXPECT_EQ(run({"--ldraw", dir.file("nowhere"), "m.ldr"}), 2);
   EXPECT_EQ(err.str(), "vorerudiv-cli: the LDraw directory \"" + dir.file("nowhere") + "\" does not exist\n");
+  EXPECT_EQ(run({"--ldraw", ldraw, "--batch", dir.file("nowhere")}), 2);
+  EXPECT_EQ(err.str(), "vorerudiv-cli: the batch directory \"" + dir.file("nowhere") + "\" does not exist\n");
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_EQ(out.str().substr(0, 20), "Usage: vorerudiv-cli");
 }
