@@ -82,27 +82,16 @@ bool ActivityLogView::atEnd() const { return verticalScrollBar()->value() == ver
 std::vector<ActivityLogView::PlacedLine> ActivityLogView::placedLines() const {
   std::vector<PlacedLine> placed;
   const int height = viewport()->height();
-  if (!atEnd()) {
-    int top = 0;
-    for (auto i = static_cast<size_t>(verticalScrollBar()->value()); i < shown_ && top < height; ++i) {
-      const int rows = rowsOf(i);
-      placed.push_back({i, top, rows});
-      top += rows * rowHeight();
-    }
-    return placed;
+  int top = 0;
+  for (auto i = static_cast<size_t>(verticalScrollBar()->value()); i < shown_ && top < height; ++i) {
+    const int rows = rowsOf(i);
+    placed.push_back({i, top, rows});
+    top += rows * rowHeight();
   }
-  // At the end the last line sits at the bottom, even when it alone is taller than the view.
-  int top = height;
-  for (size_t i = shown_; i > 0 && top > 0; --i) {
-    const int rows = rowsOf(i - 1);
-    top -= rows * rowHeight();
-    placed.push_back({i - 1, top, rows});
-  }
-  std::reverse(placed.begin(), placed.end());
-  // A log shorter than the view starts at the top.
-  if (!placed.empty() && placed.front().index == 0 && top > 0) {
-    for (PlacedLine& line : placed) line.top -= top;
-  }
+  // The scroll range ends where the trailing lines fit; only a last line taller than the whole
+  // view does not, and it is shown with its end at the bottom.
+  if (!atEnd() || top <= height || placed.size() != 1) return placed;
+  placed.front().top = height - placed.front().rows * rowHeight();
   return placed;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <clocale>
 
 #include "batch/batch_run.h"
@@ -27,8 +28,13 @@ constexpr int kRowHeight = 13;  // of the document view, at 96 dpi
 const QColor kSilver(192, 192, 192);
 
 // "MS Sans Serif" 8 pt and "Terminal" 9 pt are not found on a Linux desktop; these stand in at
-// the same sizes.
-QFont formFont() { return QFont(QStringLiteral("DejaVu Sans"), 8); }
+// the same sizes. DejaVu Sans runs wider than the bitmap font the captions were placed for, so
+// it is taken semi-condensed: the labels then end before the fields they name.
+QFont formFont() {
+  QFont font(QStringLiteral("DejaVu Sans"), 8);
+  font.setStretch(QFont::SemiCondensed);
+  return font;
+}
 QFont logFont() { return QFont(QStringLiteral("DejaVu Sans Mono"), 9); }
 
 void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
@@ -39,6 +45,13 @@ void fillWith(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
 }
 
 std::string bytesOf(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A caption label grows to its text from its designed top left corner, so that a stand-in font
+// never clips it.
+void placeCaption(QLabel* label, const QRect& designed) {
+  label->setGeometry(
+      QRect(designed.topLeft(), QSize(std::max(designed.width(), label->sizeHint().width()), designed.height())));
+}
 
 QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
   auto* result = new QPushButton(caption, parent);
@@ -227,11 +240,11 @@ void TForm1::placeControls() {
   cmdExit->setGeometry(layout.cmdExit);
   Panel->setGeometry(layout.Panel);
   memActivityLog->setGeometry(layout.memActivityLog);
-  lblBaseDir->setGeometry(layout.lblBaseDir);
+  placeCaption(lblBaseDir, layout.lblBaseDir);
   txtBaseDir->setGeometry(layout.txtBaseDir);
-  lblSource->setGeometry(layout.lblSource);
+  placeCaption(lblSource, layout.lblSource);
   lblFilename->setGeometry(layout.lblFilename);
-  lblBatch->setGeometry(layout.lblBatch);
+  placeCaption(lblBatch, layout.lblBatch);
   txtBatch->setGeometry(layout.txtBatch);
   btnBath->setGeometry(layout.btnBath);
 }

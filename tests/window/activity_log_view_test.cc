@@ -38,7 +38,8 @@ TEST_F(ActivityLogViewTest, ShortLogStartsAtTheTop) {
   EXPECT_EQ(placed[1].top, rowHeight());
 }
 
-// However far up the user had scrolled, the newest line is at the bottom after the catch-up.
+// However far up the user had scrolled, the newest line is in full view after the catch-up, the
+// view filled with whole lines from its top.
 TEST_F(ActivityLogViewTest, CatchUpScrollsTheNewestLineIntoView) {
   appendLines(1000, "Check Line ");
   view.catchUp();
@@ -49,7 +50,9 @@ TEST_F(ActivityLogViewTest, CatchUpScrollsTheNewestLineIntoView) {
   view.catchUp();
   const auto placed = view.placedLines();
   EXPECT_EQ(placed.back().index, 1002u);
-  EXPECT_EQ(placed.back().top + placed.back().rows * rowHeight(), viewportHeight());
+  EXPECT_EQ(placed.size(), static_cast<size_t>(viewportHeight() / rowHeight()));
+  EXPECT_EQ(placed.front().top, 0);
+  EXPECT_LE(placed.back().top + placed.back().rows * rowHeight(), viewportHeight());
 }
 
 // Nothing appended, nothing moves: the place the user scrolled to stays.

@@ -19,7 +19,10 @@ TEST(DisplayText, Utf8WhereValidLatin1Otherwise) {
       {"latin1", "0 Gr\xfcn", QString::fromLatin1("0 Gr\xfcn")},
       {"truncated utf8 at the end", "0 Gr\xc3", QString::fromLatin1("0 Gr\xc3")},
       {"utf8 then a stray byte", "\xc3\xbc\xfc", QString::fromLatin1("\xc3\xbc\xfc")},
-      {"byte-order mark kept", "\xef\xbb\xbf" "0 x", QChar(0xfeff) + QStringLiteral("0 x")},
+      {"byte-order mark kept",
+       "\xef\xbb\xbf"
+       "0 x",
+       QChar(0xfeff) + QStringLiteral("0 x")},
       {"empty", "", QString()},
   };
   for (const Row& row : rows) {

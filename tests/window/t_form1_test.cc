@@ -68,6 +68,7 @@ TEST_F(Window, StartsWithItsCaptionsAndEmptyControls) {
 
 // The designed places at 96 dpi, and after the window grew by 200 x 100 pixels: the buttons
 // follow the right edge, Exit the bottom, the panel and the log widen, the list only grows down.
+// Caption labels start at their places and may run wider, to the end of their text.
 TEST_F(Window, LayoutBeforeAndAfterResize) {
   ASSERT_EQ(form->logicalDpiX(), 96);
   form->show();
@@ -78,6 +79,14 @@ TEST_F(Window, LayoutBeforeAndAfterResize) {
     QWidget* widget;
     QRect designed;
     QRect resized;
+    bool caption = false;
+  };
+  const auto placed = [](const Row& row, const QRect& expected) {
+    const QRect actual = row.widget->geometry();
+    if (!row.caption) return actual == expected;
+    const int textWidth = row.widget->fontMetrics().horizontalAdvance(static_cast<QLabel*>(row.widget)->text());
+    return actual.topLeft() == expected.topLeft() && actual.height() == expected.height() &&
+           actual.width() >= std::max(expected.width(), textWidth);
   };
   const Row rows[] = {
       {"chklstInfile", form->chklstInfile, {0, 0, 385, 372}, {0, 0, 385, 472}},
@@ -88,23 +97,25 @@ TEST_F(Window, LayoutBeforeAndAfterResize) {
       {"cmdExit", form->cmdExit, {399, 320, 75, 25}, {599, 420, 75, 25}},
       {"Panel", form->Panel, {0, 372, 487, 88}, {0, 472, 687, 88}},
       {"memActivityLog", form->memActivityLog, {0, 460, 487, 77}, {0, 560, 687, 77}},
-      {"lblBaseDir", form->lblBaseDir, {8, 8, 77, 13}, {8, 8, 77, 13}},
+      {"lblBaseDir", form->lblBaseDir, {8, 8, 77, 13}, {8, 8, 77, 13}, true},
       {"txtBaseDir", form->txtBaseDir, {96, 4, 377, 19}, {96, 4, 377, 19}},
-      {"lblSource", form->lblSource, {8, 32, 53, 13}, {8, 32, 53, 13}},
+      {"lblSource", form->lblSource, {8, 32, 53, 13}, {8, 32, 53, 13}, true},
       {"lblFilename", form->lblFilename, {96, 27, 377, 19}, {96, 27, 377, 19}},
-      {"lblBatch", form->lblBatch, {8, 56, 149, 13}, {8, 56, 149, 13}},
+      {"lblBatch", form->lblBatch, {8, 56, 149, 13}, {8, 56, 149, 13}, true},
       {"txtBatch", form->txtBatch, {168, 56, 217, 19}, {168, 56, 217, 19}},
       {"btnBath", form->btnBath, {398, 53, 75, 25}, {398, 53, 75, 25}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.widget->geometry(), row.designed);
+    EXPECT_TRUE(placed(row, row.designed)) << ::testing::PrintToString(row.widget->geometry());
   }
   form->resize(687, 637);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.widget->geometry(), row.resized);
+    EXPECT_TRUE(placed(row, row.resized)) << ::testing::PrintToString(row.widget->geometry());
   }
+  EXPECT_LT(form->lblBaseDir->geometry().right(), form->txtBaseDir->geometry().left());
+  EXPECT_LT(form->lblBatch->geometry().right(), form->txtBatch->geometry().left());
 }
 
 // Tab visits the list, Open, AutoCheck, Save only when enabled, Exit, the two fields, Do It and
@@ -123,10 +134,10 @@ TEST_F(Window, TabOrderSkipsReplaceAndADisabledSave) {
     return visited;
   };
   EXPECT_EQ(tabbing(), (std::vector<QString>{"cmdOpen", "cmdFittings", "cmdExit", "txtBaseDir", "txtBatch", "btnBath",
-                                            "memActivityLog", "chklstInfile", "cmdOpen"}));
+                                             "memActivityLog", "chklstInfile", "cmdOpen"}));
   form->cmdSave->setEnabled(true);
   EXPECT_EQ(tabbing(), (std::vector<QString>{"cmdOpen", "cmdFittings", "cmdSave", "cmdExit", "txtBaseDir", "txtBatch",
-                                            "btnBath", "memActivityLog", "chklstInfile"}));
+                                             "btnBath", "memActivityLog", "chklstInfile"}));
 }
 
 // AutoCheck boxes the covered brick through the hidden Replace button, which stays hidden; the
@@ -138,8 +149,8 @@ TEST_F(Window, AutoCheckRunsTheHiddenReplace) {
   const std::string box = dir.file("ldraw") + "\\Parts\\B\\3001.dat";
   EXPECT_TRUE(errorBox->shown.empty());
   EXPECT_EQ(documentLines(), (std::vector<std::string>{"0 one brick", "1 4 10 -24 30 1 0 0 0 1 0 0 0 1 B\\3001.dat",
-                                                      "0 // Boxed 1 parts (B\\).",
-                                                      "0 // Boxed Total 1 parts by VORerudiv v2010a.", "0"}));
+                                                       "0 // Boxed 1 parts (B\\).",
+                                                       "0 // Boxed Total 1 parts by VORerudiv v2010a.", "0"}));
   const auto log = logLines();
   EXPECT_NE(std::find(log.begin(), log.end(), "Found " + box), log.end());
   EXPECT_EQ(log.back(), "Finished task.");
@@ -195,7 +206,7 @@ TEST_F(Window, LogIsScrolledToItsEndAfterACommand) {
   const auto placed = form->memActivityLog->placedLines();
   ASSERT_FALSE(placed.empty());
   EXPECT_EQ(placed.back().index, form->session().log.count() - 1);
-  EXPECT_EQ(placed.back().top + placed.back().rows * form->memActivityLog->fontMetrics().lineSpacing(),
+  EXPECT_LE(placed.back().top + placed.back().rows * form->memActivityLog->fontMetrics().lineSpacing(),
             form->memActivityLog->viewport()->height());
 }
 

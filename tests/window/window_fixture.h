@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QRect>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,11 @@
 #include "window/error_message_box.h"
 #include "window/open_dialog.h"
 #include "window/t_form1.h"
+
+// Readable geometry in failure messages.
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+  *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
+}
 
 namespace vorerudiv::testing {
 
