@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "window/display_text.h"
 
@@ -125,29 +126,18 @@ void ActivityLogView::changeEvent(QEvent* event) {
 void ActivityLogView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
 
 void ActivityLogView::keyPressEvent(QKeyEvent* event) {
-  QScrollBar* bar = verticalScrollBar();
-  switch (event->key()) {
-    case Qt::Key_Up:
-      bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-      break;
-    case Qt::Key_Down:
-      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      break;
-    case Qt::Key_PageUp:
-      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-      break;
-    case Qt::Key_PageDown:
-      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-      break;
-    case Qt::Key_Home:
-      bar->triggerAction(QAbstractSlider::SliderToMinimum);
-      break;
-    case Qt::Key_End:
-      bar->triggerAction(QAbstractSlider::SliderToMaximum);
-      break;
-    default:
-      QAbstractScrollArea::keyPressEvent(event);
+  static constexpr std::pair<int, QAbstractSlider::SliderAction> kScrollKeys[] = {
+      {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},   {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+      {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}, {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+      {Qt::Key_Home, QAbstractSlider::SliderToMinimum},     {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+  };
+  for (const auto& [key, action] : kScrollKeys) {
+    if (event->key() == key) {
+      verticalScrollBar()->triggerAction(action);
+      return;
+    }
   }
+  QAbstractScrollArea::keyPressEvent(event);
 }
 
 }  // namespace vorerudiv

@@ -251,6 +251,16 @@ TEST_F(Window, BusyCursorIsSetBackAfterEveryCommand) {
     }
   }
   EXPECT_TRUE(dir.exists("batch/brick.ldr.modified.ldr"));
+
+  // A batch run that ends with an error sets the cursor back too, nested AutoCheck and all.
+  dir.write("bad batch/bad colour.ldr", "1 abc 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  form->txtBatch->setText(QString::fromStdString(dir.file("bad batch")));
+  errorBox->shown.clear();
+  click(form->btnBath);
+  ASSERT_EQ(errorBox->shown.size(), 1u);
+  EXPECT_EQ(errorBox->shown[0].text, "'abc' is not a valid integer value.");
+  EXPECT_FALSE(errorBox->shown[0].busy);
+  EXPECT_FALSE(busyCursorShown());
 }
 
 // The file system as the window's commands use it, noting whether the busy cursor was shown
