@@ -15,10 +15,9 @@ std::string reasonText(int errnoValue) {
   return reason;
 }
 
-Error fileError(std::string_view verb, std::string_view pathText, int errnoValue) {
+Error fileError(std::string_view verb, std::string_view pathText, int errnoValue, std::string_view noun = "file") {
   std::string message = "Cannot ";
-  message += verb;
-  message += " file \"";
+  message.append(verb).append(" ").append(noun).append(" \"");
   message += pathText;
   message += "\". ";
   message += reasonText(errnoValue);
@@ -33,6 +32,10 @@ Error cannotOpenFile(std::string_view pathText, int errnoValue) {
 
 Error cannotCreateFile(std::string_view pathText, int errnoValue) {
   return fileError("create", pathText, errnoValue);
+}
+
+Error cannotCreateDirectory(std::string_view pathText, int errnoValue) {
+  return fileError("create", pathText, errnoValue, "directory");
 }
 
 Error streamWriteError() { return Error("Stream write error"); }

@@ -21,6 +21,9 @@ class FileSystem {
   /// Replaces the file by `bytes`, completely or not at all. Raises
   /// `Cannot create file "PATH". REASON` or "Stream write error"; the old file then stays.
   virtual void writeFile(std::string_view path, std::string_view bytes) = 0;
+  /// Creates the directory when it does not exist yet; its parent must exist. Raises
+  /// `Cannot create directory "PATH". REASON`.
+  virtual void createDirectory(std::string_view path) = 0;
   /// Names (without directory) of the ordinary files in the pattern's directory whose names match
   /// its last component, a mask with "*" and "?" compared ignoring ASCII case. Hidden entries and
   /// entries that are no regular file are stepped over. Empty when the directory cannot be listed.

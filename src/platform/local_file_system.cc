@@ -215,6 +215,15 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
   }
 }
 
+void LocalFileSystem::createDirectory(std::string_view path) {
+  if (directoryExists(path)) return;
+  const std::string target = writeTarget(path);
+  if (::mkdir(target.c_str(), 0777) != 0 && errno != EEXIST) throw cannotCreateDirectory(path, errno);
+  // The remembered listings and directory answers do not know the new entry yet.
+  listings_.clear();
+  directories_.clear();
+}
+
 std::vector<std::string> LocalFileSystem::listFiles(std::string_view pattern) {
   const std::string exact = accessPath(pattern);
   const std::string mask(fileNamePart(exact));

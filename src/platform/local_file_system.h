@@ -25,6 +25,7 @@ class LocalFileSystem : public FileSystem {
   bool directoryExists(std::string_view path) override;
   std::string readFile(std::string_view path) override;
   void writeFile(std::string_view path, std::string_view bytes) override;
+  void createDirectory(std::string_view path) override;
   std::vector<std::string> listFiles(std::string_view pattern) override;
   void beginCommand() override;
 

@@ -174,5 +174,21 @@ TEST(LocalFileSystemList, YieldsOrdinaryVisibleFilesMatchingTheMaskInCaseFoldedO
   EXPECT_TRUE(fs.listFiles(dir.path() + "\\nowhere\\*.ldr").empty());
 }
 
+TEST(LocalFileSystemDirectory, CreatesBesideACaseVariantParentAndSeesItAtOnce) {
+  TempDir dir;
+  dir.write("lib/PARTS/3001.dat", "");
+  LocalFileSystem fs;
+  const std::string box = dir.path() + "/lib/parts/b";
+  EXPECT_FALSE(fs.directoryExists(box));
+  fs.createDirectory(box);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/lib/PARTS/b"));
+  EXPECT_TRUE(fs.directoryExists(dir.path() + "/lib/Parts/B"));
+  fs.writeFile(box + "/3001.nfo", "Stud 0 0 0\r\n");
+  EXPECT_EQ(dir.read("lib/PARTS/b/3001.nfo"), "Stud 0 0 0\r\n");
+  fs.createDirectory(dir.path() + "/lib/Parts/B");  // an existing one is no error
+  EXPECT_EQ(errorOf([&] { fs.createDirectory(dir.path() + "/lib/none/b"); }),
+            "Cannot create directory \"" + dir.path() + "/lib/none/b\". No such file or directory");
+}
+
 }  // namespace
 }  // namespace vorerudiv
