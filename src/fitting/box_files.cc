@@ -1,0 +1,79 @@
+#include "fitting/box_files.h"
+
+#include <vector>
+
+#include "document/text_file.h"
+#include "fitting/ldraw_lines.h"
+#include "fitting/shell.h"
+#include "model/coordinate_text.h"
+
+namespace vorerudiv {
+namespace {
+
+std::string textOf(const std::vector<std::string>& lines) {
+  return joinTextLines(lines.size(), [&](size_t i) -> const std::string& { return lines[i]; });
+}
+
+std::string fittingText(const PartAnalysis& analysis) {
+  std::vector<std::string> lines;
+  for (const FittingLine& point : analysis.points) {
+    lines.push_back(point.kind + " " + FloatToLDraw(point.at.x) + " " + FloatToLDraw(point.at.y) + " " +
+                    FloatToLDraw(point.at.z));
+  }
+  return textOf(lines);
+}
+
+/// A variant's file: its header, then the geometry.
+std::string variantText(std::string_view partName, const PartFile& part, std::string_view prefix,
+                        std::string_view titleSuffix, std::string_view standsFor, const GeometryLines& geometry) {
+  std::string title = part.title.empty() ? std::string(partName) : part.title;
+  // "~" keeps a file out of part lists: a variant is never picked by hand.
+  if (title.front() != '~') title.insert(0, "~");
+  std::vector<std::string> lines{
+      "0 " + title + " - " + std::string(titleSuffix),
+      "0 Name: " + std::string(prefix) + std::string(boxStem(partName)) + ".dat",
+      "0 Author: vorerudiv-fit",
+      "0 !LDRAW_ORG Unofficial_Part",
+  };
+  if (!part.license.empty()) lines.push_back(part.license);
+  lines.push_back("0 // Made from " + std::string(partName) + " by vorerudiv-fit; stands for it where " +
+                  std::string(standsFor) + ".");
+  lines.emplace_back("");
+  lines.emplace_back("0 BFC CERTIFY CCW");
+  lines.emplace_back("");
+  geometry.appendTo(lines);
+  return textOf(lines);
+}
+
+GeometryLines shellLines(const std::vector<ShellFace>& faces) {
+  GeometryLines lines;
+  addShell(shellQuads(faces), shellEdges(faces), lines);
+  return lines;
+}
+
+}  // namespace
+
+std::string_view boxStem(std::string_view partName) { return partName.substr(0, partName.size() - 4); }
+
+BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedNode& root,
+                  const PartAnalysis& analysis) {
+  BoxFiles files;
+  files.fitting = fittingText(analysis);
+
+  const std::vector<ShellFace> closed = shellFaces(analysis.slabs, true);
+  files.full = variantText(partName, part, "B\\", "Box", "its studs and its underside are covered", shellLines(closed));
+
+  GeometryLines withStuds = shellLines(closed);
+  for (const PlacedNode* stud : analysis.studs) addReference(*stud, withStuds);
+  files.undersideCovered =
+      variantText(partName, part, "B\\B", "Box with Studs", "its underside is covered", withStuds);
+
+  const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
+  GeometryLines withUnderside = shellLines(open);
+  addUnderside(root, open, withUnderside);
+  files.studsCovered =
+      variantText(partName, part, "B\\T", "Box with Underside", "its studs are covered", withUnderside);
+  return files;
+}
+
+}  // namespace vorerudiv

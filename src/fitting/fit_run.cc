@@ -1,0 +1,149 @@
+#include "fitting/fit_run.h"
+
+#include <array>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "fitting/box_files.h"
+#include "fitting/not_analysable.h"
+#include "fitting/part_analysis.h"
+#include "fitting/part_library.h"
+#include "fitting/placed_part.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/path_text.h"
+
+namespace vorerudiv {
+namespace {
+
+constexpr long kProgressEvery = 100;
+
+struct Totals {
+  long parts = 0, analysed = 0, skipped = 0, failed = 0, written = 0, kept = 0;
+  std::map<std::string, long> skippedBecause;
+};
+
+/// A part name as the command line may give it: "3001" stands for "3001.dat".
+std::string partFileName(const std::string& argument) {
+  const bool hasExtension = argument.size() > 4 && equalsIgnoringCase(argument.substr(argument.size() - 4), ".dat");
+  return hasExtension ? argument : argument + ".dat";
+}
+
+/// Raises NotAnalysable when the box names of `name` would also be those of another part: the
+/// variant prefixes T and B make "T" + stem's box and stem's stud variant the same file.
+void checkBoxNames(PartLibrary& library, const std::string& name) {
+  const std::string_view stem = boxStem(name);
+  std::vector<std::string> rivals{"t" + std::string(name), "b" + std::string(name)};
+  if (stem.size() > 1 && (asciiLower(stem[0]) == 't' || asciiLower(stem[0]) == 'b')) rivals.push_back(name.substr(1));
+  for (const std::string& rival : rivals) {
+    if (library.fileSystem().fileExists(library.pathOf("parts/" + rival))) {
+      throw NotAnalysable("box names shared with another part", rival);
+    }
+  }
+}
+
+class Fitter {
+ public:
+  Fitter(PartLibrary& library, bool force, std::ostream& out) : library_(library), force_(force), out_(out) {}
+
+  void fit(const std::string& name) {
+    ++totals_.parts;
+    std::array<std::pair<std::string, std::string>, 4> files;
+    try {
+      if (!library_.fileSystem().fileExists(library_.pathOf("parts/" + name))) {
+        throw NotAnalysable("not in parts/", name);
+      }
+      checkBoxNames(library_, name);
+      const PlacedNode root = placePart(library_, name);
+      const PartAnalysis analysis = analysePart(root);
+      const BoxFiles box = boxFiles(name, library_.file(name), root, analysis);
+      const std::string stem(boxStem(name));
+      files = {{{stem + ".nfo", box.fitting},
+                {stem + ".dat", box.full},
+                {"T" + stem + ".dat", box.studsCovered},
+                {"B" + stem + ".dat", box.undersideCovered}}};
+    } catch (const NotAnalysable& reason) {
+      skip(name, reason.category(), reason.what());
+      return;
+    } catch (const Error& error) {
+      skip(name, "missing or unreadable file", error.what());
+      return;
+    }
+    ++totals_.analysed;
+    write(name, files);
+  }
+
+  const Totals& totals() const { return totals_; }
+
+ private:
+  void skip(const std::string& name, const std::string& category, const std::string& reason) {
+    ++totals_.skipped;
+    ++totals_.skippedBecause[category];
+    out_ << name << ": skipped, " << reason << "\n";
+  }
+
+  void write(const std::string& name, const std::array<std::pair<std::string, std::string>, 4>& files) {
+    long written = 0, kept = 0;
+    try {
+      library_.fileSystem().createDirectory(library_.pathOf("parts/b"));
+      for (const auto& [fileName, bytes] : files) {
+        const std::string path = library_.pathOf("parts/b/" + fileName);
+        if (!force_ && library_.fileSystem().fileExists(path)) {
+          ++kept;
+          continue;
+        }
+        library_.fileSystem().writeFile(path, bytes);
+        ++written;
+      }
+    } catch (const Error& error) {
+      ++totals_.failed;
+      totals_.written += written;
+      totals_.kept += kept;
+      out_ << name << ": failed, " << error.what() << "\n";
+      return;
+    }
+    totals_.written += written;
+    totals_.kept += kept;
+    out_ << name << ": wrote " << written << " files";
+    if (kept > 0) out_ << ", kept " << kept << " that exist";
+    out_ << "\n";
+  }
+
+  PartLibrary& library_;
+  bool force_;
+  std::ostream& out_;
+  Totals totals_;
+};
+
+void printSummary(const Totals& totals, std::ostream& out) {
+  out << "Parts: " << totals.parts << " (" << totals.analysed << " analysed, " << totals.skipped << " skipped";
+  if (totals.failed > 0) out << ", " << totals.failed << " failed";
+  out << ")\n";
+  for (const auto& [category, count] : totals.skippedBecause) out << "  skipped, " << category << ": " << count << "\n";
+  out << "Files: " << totals.written << " written, " << totals.kept << " kept\n";
+}
+
+}  // namespace
+
+int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress) {
+  PartLibrary library(fileSystem, options.ldrawDirectory);
+  if (!fileSystem.directoryExists(library.pathOf("parts"))) {
+    throw Error("no parts folder in " + options.ldrawDirectory);
+  }
+  std::vector<std::string> names;
+  for (const std::string& part : options.parts) names.push_back(partFileName(part));
+  if (names.empty()) names = library.partNames();
+
+  Fitter fitter(library, options.force, out);
+  long done = 0;
+  for (const std::string& name : names) {
+    fitter.fit(name);
+    if (++done % kProgressEvery == 0) progress << "vorerudiv-fit: " << done << " of " << names.size() << " parts\n";
+  }
+  printSummary(fitter.totals(), out);
+  return fitter.totals().failed > 0 ? 1 : 0;
+}
+
+}  // namespace vorerudiv

@@ -1,0 +1,98 @@
+#include "fitting/ldraw_lines.h"
+
+#include <algorithm>
+
+#include "model/coordinate_text.h"
+
+namespace vorerudiv {
+namespace {
+
+void appendPoint(std::string& line, Vec3 p) {
+  for (const double value : {p.x, p.y, p.z}) {
+    line += ' ';
+    line += FloatToLDraw(value);
+  }
+}
+
+std::string shapeLine(int type, const std::string& colour, const std::vector<Vec3>& points) {
+  std::string line = std::to_string(type) + " " + colour;
+  for (const Vec3 p : points) appendPoint(line, p);
+  return line;
+}
+
+/// The points that must lie on the shell for the shape to be part of it: its own vertices and,
+/// so that a shape spanning an opening is not taken for the surface around it, their centre.
+std::vector<Vec3> testPoints(const PlacedShape& shape) {
+  std::vector<Vec3> points(shape.points.begin(), shape.points.begin() + shape.vertexCount());
+  Vec3 centre;
+  for (const Vec3 p : points) centre = centre + p;
+  points.push_back((1.0 / static_cast<double>(points.size())) * centre);
+  return points;
+}
+
+bool kept(const PlacedShape& shape, const std::vector<ShellFace>& faces) { return !onShell(faces, testPoints(shape)); }
+
+bool keptWhole(const PlacedNode& node, const std::vector<ShellFace>& faces) {
+  if (node.stud) return false;
+  for (const PlacedShape& shape : node.shapes) {
+    if (!kept(shape, faces)) return false;
+  }
+  for (const PlacedNode& child : node.children) {
+    if (!keptWhole(child, faces)) return false;
+  }
+  return true;
+}
+
+void addShape(const PlacedShape& shape, GeometryLines& lines) {
+  std::vector<Vec3> points(shape.points.begin(), shape.points.begin() + (shape.type == 5 ? 4 : shape.vertexCount()));
+  const bool polygon = shape.type == 3 || shape.type == 4;
+  if (polygon && shape.windingKnown && shape.reversed) std::reverse(points.begin() + 1, points.end());
+  (polygon && !shape.windingKnown ? lines.unculled : lines.culled).push_back(shapeLine(shape.type, shape.colour, points));
+}
+
+void addKept(const PlacedNode& node, bool root, const std::vector<ShellFace>& faces, GeometryLines& lines) {
+  if (node.stud) return;
+  if (!root && keptWhole(node, faces)) {
+    addReference(node, lines);
+    return;
+  }
+  for (const PlacedShape& shape : node.shapes) {
+    if (kept(shape, faces)) addShape(shape, lines);
+  }
+  for (const PlacedNode& child : node.children) addKept(child, false, faces, lines);
+}
+
+}  // namespace
+
+void GeometryLines::appendTo(std::vector<std::string>& out) const {
+  out.insert(out.end(), culled.begin(), culled.end());
+  if (unculled.empty()) return;
+  out.emplace_back("0 BFC NOCLIP");
+  out.insert(out.end(), unculled.begin(), unculled.end());
+  out.emplace_back("0 BFC CLIP");
+}
+
+void addReference(const PlacedNode& node, GeometryLines& lines) {
+  std::string line = "1 " + node.colour;
+  for (const double value : node.toPart.v) {
+    line += ' ';
+    line += FloatToLDraw(value);
+  }
+  line += ' ';
+  line += node.name;
+  std::vector<std::string>& target = node.cullable ? lines.culled : lines.unculled;
+  // An inverted sub-file under culling switched off shows both sides anyway.
+  if (node.inverted && node.cullable) target.emplace_back("0 BFC INVERTNEXT");
+  target.push_back(std::move(line));
+}
+
+void addShell(const std::vector<Quad>& quads, const std::vector<EdgeLine>& edges, GeometryLines& lines) {
+  for (const Quad& quad : quads) lines.culled.push_back(shapeLine(4, "16", {quad.begin(), quad.end()}));
+  for (const EdgeLine& edge : edges) lines.culled.push_back(shapeLine(2, "24", {edge.a, edge.b}));
+}
+
+void addUnderside(const PlacedNode& root, const std::vector<ShellFace>& faces, GeometryLines& lines) {
+  addKept(root, true, faces, lines);
+}
+
+}  // namespace vorerudiv

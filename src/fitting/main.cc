@@ -1,0 +1,30 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fitting/fit_options.h"
+#include "fitting/fit_run.h"
+#include "platform/error.h"
+#include "platform/local_file_system.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  vorerudiv::FitOptions options;
+  try {
+    options = vorerudiv::parseFitOptions(arguments);
+  } catch (const vorerudiv::Error& error) {
+    std::cerr << "vorerudiv-fit: " << error.what() << "\n" << vorerudiv::fitUsage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << vorerudiv::fitUsage();
+    return 0;
+  }
+  vorerudiv::LocalFileSystem fileSystem;
+  try {
+    return vorerudiv::runFit(fileSystem, options, std::cout, std::cerr);
+  } catch (const vorerudiv::Error& error) {
+    std::cerr << "vorerudiv-fit: " << error.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fitting/transform.h"
+
+namespace vorerudiv {
+
+class PartLibrary;
+
+/// A shape of a part's file tree carried into the part's own frame.
+struct PlacedShape {
+  int type = 0;
+  std::string colour;  ///< resolved: "16" and "24" stand for the part's colour and its edge colour
+  std::array<Vec3, 4> points{};
+  bool windingKnown = false;
+  /// Its vertices, in this order, run clockwise seen from its front in the part frame.
+  bool reversed = false;
+
+  int vertexCount() const { return type == 3 ? 3 : type == 4 ? 4 : 2; }
+};
+
+/// One file of a part's tree, placed in the part's frame: the part itself at the root, below it
+/// each type-1 line with the placement composed from the root down.
+struct PlacedNode {
+  std::string name;  ///< the file name as the parent's line wrote it; empty at the root
+  std::string colour;
+  Transform toPart;
+  bool inverted = false;  ///< an odd number of INVERTNEXT statements on the way down
+  bool cullable = true;   ///< every line on the way down is certified with culling on
+  bool stud = false;      ///< a top stud primitive, kept whole and not expanded
+  std::vector<PlacedShape> shapes;
+  std::vector<PlacedNode> children;
+};
+
+/// The file tree of the part `name` (looked up like any reference), every sub-file expanded
+/// with its full transform except the top stud primitives. Raises the library's errors and
+/// "NAME: too deeply nested" for a file that references itself.
+PlacedNode placePart(PartLibrary& library, std::string_view name);
+
+}  // namespace vorerudiv
