@@ -46,7 +46,19 @@ std::string brickPart(const std::string& title, const BodySpec& spec) {
   text += quad(x, h, -z, ix, h, -iz, ix, h, iz, x, h, z);
   text += quad(x, h, z, ix, h, iz, -ix, h, iz, -x, h, z);
   text += quad(-x, h, z, -ix, h, iz, -ix, h, -iz, -x, h, -z);
-  text += "2 24 " + n(-x) + " 0 " + n(-z) + " " + n(x) + " 0 " + n(-z) + "\n";
+  // The twelve outer edges.
+  auto edge = [&](double ax, double ay, double az, double bx, double by, double bz) {
+    text += "2 24 " + n(ax) + " " + n(ay) + " " + n(az) + " " + n(bx) + " " + n(by) + " " + n(bz) + "\n";
+  };
+  for (const double y : {0.0, h}) {
+    edge(-x, y, -z, x, y, -z);
+    edge(-x, y, z, x, y, z);
+    edge(-x, y, -z, -x, y, z);
+    edge(x, y, -z, x, y, z);
+  }
+  for (const double ex : {-x, x}) {
+    for (const double ez : {-z, z}) edge(ex, 0, ez, ex, h, ez);
+  }
   if (spec.studs) {
     for (int c = 0; c < spec.columns; ++c) {
       for (int r = 0; r < spec.rows; ++r) {

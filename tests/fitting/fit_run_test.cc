@@ -1,0 +1,158 @@
+#include "fitting/fit_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fitting/fit_options.h"
+#include "platform/error.h"
+#include "platform/local_file_system.h"
+#include "tiny_library.h"
+
+namespace vorerudiv {
+namespace {
+
+using testing::BodySpec;
+using testing::brickPart;
+using testing::crlf;
+using testing::TempDir;
+
+class FitRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::writePrimitives(dir_);
+    dir_.write("lib/parts/3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
+    dir_.write("lib/parts/3069b.dat", brickPart("Tile 1 x 2", {2, 1, 8, false}));
+    dir_.write("lib/parts/pin.dat", crlf("0 Pin\n0 BFC CERTIFY CCW\n4 16 -4 0 -4 -4 0 4 -4 8 4 -4 8 -4\n"
+                                         "4 16 4 0 -4 4 8 -4 4 8 4 4 0 4\n"));
+  }
+
+  int run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"--ldraw", dir_.path() + "/lib"});
+    out_.str("");
+    progress_.str("");
+    LocalFileSystem fs;
+    return runFit(fs, parseFitOptions(arguments), out_, progress_);
+  }
+
+  TempDir dir_;
+  std::ostringstream out_, progress_;
+};
+
+TEST_F(FitRunTest, EveryPartOfTheLibraryGetsItsFourFilesOrAReason) {
+  EXPECT_EQ(run({}), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: wrote 4 files\n"
+            "3069b.dat: wrote 4 files\n"
+            "pin.dat: skipped, footprint off the 20-unit grid (8 x 8)\n"
+            "Parts: 3 (2 analysed, 1 skipped)\n"
+            "  skipped, footprint off the 20-unit grid: 1\n"
+            "Files: 8 written, 0 kept\n");
+  EXPECT_EQ(progress_.str(), "");
+  for (const char* file : {"3004.nfo", "3004.dat", "T3004.dat", "B3004.dat", "3069b.nfo", "B3069b.dat"}) {
+    EXPECT_TRUE(dir_.exists(std::string("lib/parts/b/") + file)) << file;
+  }
+  EXPECT_EQ(dir_.read("lib/parts/b/3069b.nfo"), "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
+  EXPECT_FALSE(dir_.exists("lib/parts/b/pin.nfo"));
+}
+
+TEST_F(FitRunTest, FilesThatExistAreKeptUnlessForced) {
+  dir_.write("lib/parts/b/3004.nfo", "Stud 1 2 3\r\n");
+  EXPECT_EQ(run({"3004"}), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: wrote 3 files, kept 1 that exist\n"
+            "Parts: 1 (1 analysed, 0 skipped)\n"
+            "Files: 3 written, 1 kept\n");
+  EXPECT_EQ(dir_.read("lib/parts/b/3004.nfo"), "Stud 1 2 3\r\n");
+
+  EXPECT_EQ(run({"--force", "3004.dat"}), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: wrote 4 files\n"
+            "Parts: 1 (1 analysed, 0 skipped)\n"
+            "Files: 4 written, 0 kept\n");
+  EXPECT_EQ(dir_.read("lib/parts/b/3004.nfo"), "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n");
+}
+
+TEST_F(FitRunTest, NamedPartsAreLookedUpIgnoringCaseAndAnUnknownOneIsReported) {
+  EXPECT_EQ(run({"3069B", "3001"}), 0);
+  EXPECT_EQ(out_.str(),
+            "3069B.dat: wrote 4 files\n"
+            "3001.dat: skipped, not in parts/ (3001.dat)\n"
+            "Parts: 2 (1 analysed, 1 skipped)\n"
+            "  skipped, not in parts/: 1\n"
+            "Files: 4 written, 0 kept\n");
+  EXPECT_TRUE(dir_.exists("lib/parts/b/3069B.nfo"));
+}
+
+TEST_F(FitRunTest, FoldersOfAnyLetterCaseAreFoundAndTheBoxFolderIsMadeBesideThem) {
+  TempDir upper;
+  testing::writePrimitives(upper, "LIB");
+  std::rename((upper.path() + "/LIB/p").c_str(), (upper.path() + "/LIB/P").c_str());
+  upper.write("LIB/PARTS/3004.DAT", brickPart("Brick 1 x 2", {2, 1, 24, true}));
+  LocalFileSystem fs;
+  std::ostringstream out, progress;
+  EXPECT_EQ(runFit(fs, parseFitOptions({"--ldraw", upper.path() + "/LIB"}), out, progress), 0);
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n')), "3004.DAT: wrote 4 files");
+  EXPECT_TRUE(upper.exists("LIB/PARTS/b/3004.nfo"));
+}
+
+TEST_F(FitRunTest, AFileThatCannotBeWrittenFailsThePartAndTheRun) {
+  dir_.write("lib/parts/b", "not a folder");
+  EXPECT_EQ(run({"3004"}), 1);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: failed, Cannot create file \"" + dir_.path() +
+                "/lib/parts/b/3004.nfo\". Not a directory\n"
+                "Parts: 1 (1 analysed, 0 skipped, 1 failed)\n"
+                "Files: 0 written, 0 kept\n");
+}
+
+TEST_F(FitRunTest, LongRunsReportProgressEveryHundredParts) {
+  for (int k = 0; k < 200; ++k) dir_.write("lib/parts/x" + std::to_string(k) + ".dat", "0 Empty\r\n");
+  EXPECT_EQ(run({}), 0);
+  EXPECT_EQ(progress_.str(), "vorerudiv-fit: 100 of 203 parts\nvorerudiv-fit: 200 of 203 parts\n");
+}
+
+TEST_F(FitRunTest, ALibraryWithoutPartsFolderIsAnError) {
+  TempDir empty;
+  LocalFileSystem fs;
+  std::ostringstream out, progress;
+  try {
+    runFit(fs, parseFitOptions({"--ldraw", empty.path()}), out, progress);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()), "no parts folder in " + empty.path());
+  }
+}
+
+TEST(FitOptions, CommandLines) {
+  const FitOptions options = parseFitOptions({"--force", "3001", "--ldraw", "/l", "3002.dat"});
+  EXPECT_EQ(options.ldrawDirectory, "/l");
+  EXPECT_TRUE(options.force);
+  EXPECT_EQ(options.parts, (std::vector<std::string>{"3001", "3002.dat"}));
+  EXPECT_TRUE(parseFitOptions({"--help"}).help);
+
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+  } errors[] = {
+      {"no library", {"3001"}, "--ldraw DIR is required"},
+      {"library option last", {"--ldraw"}, "--ldraw needs a directory"},
+      {"unknown option", {"--ldraw", "/l", "--fast"}, "unknown option --fast"},
+  };
+  for (const auto& row : errors) {
+    SCOPED_TRACE(row.name);
+    try {
+      parseFitOptions(row.arguments);
+      ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), row.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorerudiv
