@@ -263,6 +263,22 @@ TEST_F(Window, BusyCursorIsSetBackAfterEveryCommand) {
   EXPECT_FALSE(busyCursorShown());
 }
 
+// The error box lets the window repaint, so behind it the views already show what the failed
+// command did: here the batch run's one-line model and its last log line.
+TEST_F(Window, ViewsShowTheFailedCommandBehindTheErrorBox) {
+  writeLibrary();
+  form->show();
+  openModel("models/brick.ldr", kBoxedModel);
+  dir.write("batch/bad colour.ldr", "1 abc 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  form->txtBaseDir->setText(QString::fromStdString(dir.file("ldraw")));
+  form->txtBatch->setText(QString::fromStdString(dir.file("batch")));
+  click(form->btnBath);
+  ASSERT_EQ(errorBox->shown.size(), 1u);
+  EXPECT_EQ(errorBox->shown[0].rows, 1);
+  EXPECT_EQ(errorBox->shown[0].lastLogRow, form->session().log.count() - 1);
+  EXPECT_EQ(logLines().back(), "Finished task.");
+}
+
 // The file system as the window's commands use it, noting whether the busy cursor was shown
 // while a model was read.
 class CursorWatchingFileSystem : public LocalFileSystem {

@@ -5,6 +5,9 @@
 #include <QtTest/QTest>
 #include <stdexcept>
 
+#include "window/activity_log_view.h"
+#include "window/check_list_view.h"
+
 namespace vorerudiv::testing {
 
 std::optional<std::string> AnsweringOpenDialog::execute(QWidget* /*parent*/, std::string_view sourcePath) {
@@ -15,8 +18,11 @@ std::optional<std::string> AnsweringOpenDialog::execute(QWidget* /*parent*/, std
   return answer;
 }
 
-void RecordingErrorBox::show(QWidget* /*parent*/, std::string_view text, std::string_view caption) {
-  shown.push_back({std::string(text), std::string(caption), busyCursorShown()});
+void RecordingErrorBox::show(QWidget* parent, std::string_view text, std::string_view caption) {
+  const auto& form = dynamic_cast<const TForm1&>(*parent);
+  const auto placed = form.memActivityLog->placedLines();
+  shown.push_back({std::string(text), std::string(caption), busyCursorShown(), form.chklstInfile->model()->rowCount(),
+                   placed.empty() ? 0 : placed.back().index});
 }
 
 WindowTest::WindowTest() {

@@ -39,13 +39,15 @@ class AnsweringOpenDialog : public OpenDialog {
   std::vector<std::string> showed;  ///< the source path each use showed
 };
 
-/// An error box that records what it would show and whether the busy cursor was shown then.
+/// An error box that records what it would show, and what the window showed behind it.
 class RecordingErrorBox : public ErrorMessageBox {
  public:
   struct Shown {
     std::string text;
     std::string caption;
-    bool busy;
+    bool busy;          ///< the busy cursor was shown
+    int rows;           ///< the document view's rows
+    size_t lastLogRow;  ///< the log line at the bottom of the log view
   };
   void show(QWidget* parent, std::string_view text, std::string_view caption) override;
 
