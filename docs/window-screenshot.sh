@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/window.png: starts the real window under Xvfb, types the LDraw directory, opens a
-# model through the Open dialog, presses AutoCheck and grabs the window. Needs xvfb, xdotool and
-# imagemagick.
+# model through the Open dialog, presses AutoCheck, pages the document view to its end, where the
+# boxed lines and the comment lines are, and grabs the window. Needs xvfb, xdotool and imagemagick.
 #   docs/window-screenshot.sh PROGRAM LDRAW_DIR MODEL [OUTPUT]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
@@ -29,6 +29,9 @@ xdotool key Return
 sleep 2
 xdotool mousemove --window "$window" 436 52 click 1    # AutoCheck
 sleep 3
+xdotool mousemove --window "$window" 200 100 click 1   # a row of the document view
+xdotool key End
+sleep 1
 xdotool mousemove 1270 1010
 import -window "$window" "$output"
 xdotool mousemove --window "$window" 436 332 click 1   # Exit
