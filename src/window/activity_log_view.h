@@ -45,7 +45,8 @@ class ActivityLogView : public QAbstractScrollArea, public LogSink {
   int rowsOf(size_t index) const;
   int rowHeight() const;
   int textWidth() const;
-  /// The scroll range for the lines taken in: its end shows the last line at the bottom.
+  /// The scroll range for the lines taken in, in log lines: at its end the trailing lines that fit
+  /// are shown whole, the last one included.
   void updateScrollRange();
   bool atEnd() const;
   /// The scroll range after the width or the font changed; a view at the end stays there.
