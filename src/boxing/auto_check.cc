@@ -8,6 +8,7 @@
 #include "boxing/pass_labels.h"
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
+#include "boxing/point_set.h"
 #include "boxing/replace.h"
 #include "document/busy_cursor.h"
 #include "document/scope_exit.h"

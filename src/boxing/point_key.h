@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "boxing/fitting_point.h"
 #include "boxing/placement.h"
@@ -25,31 +22,5 @@ PointKey pointKey(std::string_view label, const PlacementParameters& placement, 
 
 /// The key as text: the label, then X, Y and Z as coordinate text with single spaces between.
 std::string pointKeyText(const PointKey& key);
-
-/// `lstPoints`: the collected keys, answering whether a key's text is among them in expected
-/// constant time. Keys of the two sides are kept as numbers (their text is a function of them);
-/// keys of unknown kinds as text, since a kind's text may run into the number after it.
-class PointSet {
- public:
-  void add(const PointKey& key);
-  bool contains(const PointKey& key) const;
-  std::size_t size() const { return sides_.size() + others_.size(); }
-
- private:
-  // The side and the three signs packed beside the magnitudes: 32 bytes a key.
-  struct SideKey {
-    std::uint64_t x, y, z;
-    unsigned char sideAndSigns;
-    friend bool operator==(const SideKey&, const SideKey&) = default;
-  };
-  struct SideKeyHash {
-    std::size_t operator()(const SideKey& key) const;
-  };
-  static bool isSide(std::string_view label);
-  static SideKey sideKey(const PointKey& key);
-
-  std::unordered_set<SideKey, SideKeyHash> sides_;
-  std::unordered_set<std::string> others_;
-};
 
 }  // namespace vorerudiv

@@ -4,6 +4,7 @@
 #include "boxing/library_paths.h"
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
+#include "boxing/point_set.h"
 #include "platform/error.h"
 
 namespace vorerudiv {
@@ -109,6 +110,12 @@ TEST(PointSet, AnswersExactlyWhatTheKeyTextsAnswer) {
   // «top» followed by 20 reads as «top2» followed by 0: equal texts, so the same key.
   EXPECT_TRUE(points.contains(key("top2", 0)));
   EXPECT_FALSE(points.contains(key("Top", 20)));
+  // Keys added after a question are found by the next one, old keys still too.
+  for (int i = 0; i < 100; ++i) points.add(key("B ", i));
+  EXPECT_TRUE(points.contains(key("B ", 99)));
+  EXPECT_TRUE(points.contains(key("B ", 20)));
+  EXPECT_TRUE(points.contains(key("T ", 20)));
+  EXPECT_FALSE(points.contains(key("B ", 100)));
 }
 
 }  // namespace
