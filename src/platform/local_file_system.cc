@@ -81,53 +81,62 @@ std::optional<std::string> LocalFileSystem::matchEntry(const std::string& direct
   return found->second;
 }
 
-std::optional<std::string> LocalFileSystem::resolve(std::string_view pathText) {
+std::optional<LocalFileSystem::Entry> LocalFileSystem::resolve(std::string_view pathText) {
   const std::string exact = accessPath(pathText);
   if (exact.empty()) return std::nullopt;
-  return resolveAccessPath(exact, false);
+  return lookUp(exact, false);
 }
 
-std::optional<std::string> LocalFileSystem::resolveAccessPath(const std::string& exact, bool directory) {
-  struct stat info {};
-  if (statPath(exact, info)) return exact;
-  if (directory) {
+std::optional<LocalFileSystem::Entry> LocalFileSystem::lookUp(const std::string& exact, bool remember) {
+  if (remember) {
     if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
   }
-
-  std::optional<std::string> real;
+  std::optional<Entry> entry;
+  struct stat info {};
   const size_t cut = exact.rfind('/');
-  const std::string parent = cut == std::string::npos ? std::string() : exact.substr(0, cut);
-  const std::string_view name = cut == std::string::npos ? std::string_view(exact) : std::string_view(exact).substr(cut + 1);
-  std::optional<std::string> realParent = parent.empty() ? std::optional<std::string>(cut == 0 ? "/" : "")
-                                                         : resolveAccessPath(parent, true);
-  if (realParent && name.empty()) {
-    real = *realParent + "/";
-  } else if (realParent) {
-    std::string candidate = joinPath(*realParent, name);
-    if (statPath(candidate, info)) {
-      real = std::move(candidate);
-    } else if (const auto match = matchEntry(*realParent, name)) {
-      real = joinPath(*realParent, *match);
+  if (exact == "/") {
+    if (statPath(exact, info)) entry = Entry{exact, info.st_mode};
+  } else if (cut == std::string::npos) {
+    entry = inDirectory("", exact);
+  } else if (const auto parent = lookUp(cut == 0 ? "/" : exact.substr(0, cut), true)) {
+    const std::string_view name = std::string_view(exact).substr(cut + 1);
+    if (!name.empty()) {
+      entry = inDirectory(parent->path, name);
+    } else if (S_ISDIR(parent->mode)) {
+      entry = Entry{parent->path + "/", parent->mode};
     }
   }
-  if (directory) directories_.emplace(exact, real);
-  return real;
+  if (remember) directories_.emplace(exact, entry);
+  return entry;
+}
+
+std::optional<LocalFileSystem::Entry> LocalFileSystem::inDirectory(const std::string& directory,
+                                                                   std::string_view name) {
+  struct stat info {};
+  // The name as written first: below a directory spelled as on disk, this is the plain stat
+  // of the exact path.
+  std::string candidate = joinPath(directory, name);
+  if (statPath(candidate, info)) return Entry{std::move(candidate), info.st_mode};
+  if (const auto match = matchEntry(directory, name)) {
+    candidate = joinPath(directory, *match);
+    if (statPath(candidate, info)) return Entry{std::move(candidate), info.st_mode};
+  }
+  return std::nullopt;
 }
 
 bool LocalFileSystem::fileExists(std::string_view path) {
-  const auto real = resolve(path);
-  struct stat info {};
-  return real && statPath(*real, info) && !S_ISDIR(info.st_mode);
+  const auto entry = resolve(path);
+  return entry && !S_ISDIR(entry->mode);
 }
 
 bool LocalFileSystem::directoryExists(std::string_view path) {
-  const auto real = resolve(path);
-  struct stat info {};
-  return real && statPath(*real, info) && S_ISDIR(info.st_mode);
+  const auto entry = resolve(path);
+  return entry && S_ISDIR(entry->mode);
 }
 
 std::string LocalFileSystem::readFile(std::string_view path) {
-  const std::string real = resolve(path).value_or(accessPath(path));
+  const auto entry = resolve(path);
+  const std::string real = entry ? entry->path : accessPath(path);
   FileDescriptor fd(::open(real.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throw cannotOpenFile(path, errno);
   struct stat info {};
@@ -150,18 +159,18 @@ std::string LocalFileSystem::readFile(std::string_view path) {
 }
 
 std::string LocalFileSystem::writeTarget(std::string_view pathText) {
-  if (auto real = resolve(pathText)) {
+  if (const auto entry = resolve(pathText)) {
     // Write through a link to the file it names, so the link itself stays.
     char linked[PATH_MAX];
-    if (::realpath(real->c_str(), linked) != nullptr) return linked;
-    return *real;
+    if (::realpath(entry->path.c_str(), linked) != nullptr) return linked;
+    return entry->path;
   }
   const std::string exact = accessPath(pathText);
   const std::string_view name = fileNamePart(exact);
   const std::string_view directory = directoryPart(exact);
   if (directory.empty()) return exact;
   const auto realDirectory = resolve(directory);
-  return realDirectory ? joinPath(*realDirectory, name) : exact;
+  return realDirectory ? joinPath(realDirectory->path, name) : exact;
 }
 
 void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
@@ -230,9 +239,9 @@ std::vector<std::string> LocalFileSystem::listFiles(std::string_view pattern) {
   const std::string_view directoryText = directoryPart(exact);
   std::string directory = ".";
   if (!directoryText.empty()) {
-    const auto real = resolve(directoryText);
-    if (!real) return {};
-    directory = *real;
+    const auto entry = resolve(directoryText);
+    if (!entry) return {};
+    directory = entry->path;
   }
 
   std::vector<std::string> names;

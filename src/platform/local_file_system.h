@@ -32,17 +32,24 @@ class LocalFileSystem : public FileSystem {
   void setWriteCall(WriteCall call) { writeCall_ = call; }
 
  private:
+  /// An existing entry: its real path and its mode.
+  struct Entry {
+    std::string path;
+    unsigned mode;
+  };
   /// The existing entry the path text names, exact or by case-insensitive lookup.
-  std::optional<std::string> resolve(std::string_view pathText);
-  /// `resolve` for an access path; `directory` results are remembered until the next command.
-  std::optional<std::string> resolveAccessPath(const std::string& exact, bool directory);
+  std::optional<Entry> resolve(std::string_view pathText);
+  /// `resolve` for an access path; with `remember`, the answer is kept until the next command.
+  std::optional<Entry> lookUp(const std::string& exact, bool remember);
+  /// The entry `name` in the real directory, as written or else ignoring case.
+  std::optional<Entry> inDirectory(const std::string& directory, std::string_view name);
   /// The real name in `directory` equal to `name` ignoring case, byte-wise smallest first.
   std::optional<std::string> matchEntry(const std::string& directory, std::string_view name);
   std::string writeTarget(std::string_view pathText);
 
   // Per directory: every entry name in lower case, to the byte-wise smallest real name.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings_;
-  std::unordered_map<std::string, std::optional<std::string>> directories_;
+  std::unordered_map<std::string, std::optional<Entry>> directories_;
   WriteCall writeCall_ = nullptr;
 };
 
