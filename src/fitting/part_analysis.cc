@@ -144,7 +144,7 @@ PartAnalysis analysePart(const PlacedNode& root) {
     }
     const bool again = std::any_of(feet.begin(), feet.end(), [&](const Disc& d) { return near(d.x, at.x) && near(d.z, at.z); });
     if (again) continue;
-    feet.push_back({at.x, at.z, kStudRadius});
+    feet.push_back({at.x, at.z, kStudRadius, stud->stud->openingRadius});
     footHeights.push_back(at.y);
     analysis.studs.push_back(stud);
     analysis.points.push_back({"Stud", at});

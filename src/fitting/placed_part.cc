@@ -2,7 +2,6 @@
 
 #include "fitting/part_file.h"
 #include "fitting/part_library.h"
-#include "fitting/stud_primitives.h"
 #include "platform/error.h"
 
 namespace vorerudiv {
@@ -35,7 +34,7 @@ void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int de
     child.inverted = node.inverted != reference.invertNext;
     child.cullable = node.cullable && reference.cullable;
     const PartFile& sub = library.file(reference.name);
-    child.stud = isTopStudPrimitive(reference.name);
+    child.stud = topStudPrimitive(reference.name);
     if (!child.stud) expand(library, sub, child, depth + 1);
     node.children.push_back(std::move(child));
   }

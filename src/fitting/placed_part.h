@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fitting/stud_primitives.h"
 #include "fitting/transform.h"
 
 namespace vorerudiv {
@@ -31,7 +33,7 @@ struct PlacedNode {
   Transform toPart;
   bool inverted = false;  ///< an odd number of INVERTNEXT statements on the way down
   bool cullable = true;   ///< every line on the way down is certified with culling on
-  bool stud = false;      ///< a top stud primitive, kept whole and not expanded
+  std::optional<TopStud> stud;  ///< set for a top stud primitive, kept whole and not expanded
   std::vector<PlacedShape> shapes;
   std::vector<PlacedNode> children;
 };

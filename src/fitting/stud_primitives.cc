@@ -1,34 +1,42 @@
 #include "fitting/stud_primitives.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
 
 #include "platform/path_text.h"
 
 namespace vorerudiv {
 namespace {
 
-// Each of these is a 12-unit wide, 4-unit high stud on its base point. Duplo, Scala and Quatro
-// studs are left out on purpose: they do not stand on the 20-unit grid.
-constexpr std::array<std::string_view, 25> kTopStuds{
-    "stud.dat",        "studa.dat",       "stud2.dat",       "stud2a.dat",      "stud6.dat",
-    "stud6a.dat",      "stud9.dat",       "stud10.dat",      "stud13.dat",      "stud15.dat",
-    "stud17.dat",      "stud17a.dat",     "stud26.dat",      "studel.dat",      "studp01.dat",
-    "stud-logo.dat",   "stud-logo2.dat",  "stud-logo3.dat",  "stud-logo4.dat",  "stud-logo5.dat",
-    "stud2-logo.dat",  "stud2-logo2.dat", "stud2-logo3.dat", "stud2-logo4.dat", "stud2-logo5.dat"};
+struct Entry {
+  std::string_view name;
+  double openingRadius;
+};
+
+// Each of these is a 12-unit wide, 4-unit high stud on its foot; the open ones have a hole of
+// radius 4. Duplo, Scala and Quatro studs are left out on purpose: they do not stand on the
+// 20-unit grid; so is the open stud with small holes, whose holes are not one round opening.
+constexpr std::array<Entry, 24> kTopStuds{{
+    {"stud.dat", 0},        {"studa.dat", 0},       {"stud10.dat", 0},      {"stud13.dat", 0},
+    {"stud15.dat", 0},      {"stud26.dat", 0},      {"studel.dat", 0},      {"studp01.dat", 0},
+    {"stud-logo.dat", 0},   {"stud-logo2.dat", 0},  {"stud-logo3.dat", 0},  {"stud-logo4.dat", 0},
+    {"stud-logo5.dat", 0},  {"stud2.dat", 4},       {"stud2a.dat", 4},      {"stud6.dat", 4},
+    {"stud6a.dat", 4},      {"stud17.dat", 4},      {"stud17a.dat", 4},     {"stud2-logo.dat", 4},
+    {"stud2-logo2.dat", 4}, {"stud2-logo3.dat", 4}, {"stud2-logo4.dat", 4}, {"stud2-logo5.dat", 4},
+}};
 
 }  // namespace
 
-bool isTopStudPrimitive(std::string_view name) {
+std::optional<TopStud> topStudPrimitive(std::string_view name) {
   for (const std::string_view folder : {"8\\", "48\\", "8/", "48/"}) {
     if (name.size() > folder.size() && name.substr(0, folder.size()) == folder) {
       name.remove_prefix(folder.size());
       break;
     }
   }
-  return std::any_of(kTopStuds.begin(), kTopStuds.end(),
-                     [&](std::string_view stud) { return equalsIgnoringCase(stud, name); });
+  for (const Entry& entry : kTopStuds) {
+    if (equalsIgnoringCase(entry.name, name)) return TopStud{entry.openingRadius};
+  }
+  return std::nullopt;
 }
 
 }  // namespace vorerudiv

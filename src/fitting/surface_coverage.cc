@@ -107,7 +107,10 @@ Coverage surfaceCoverage(const std::vector<BodyPolygon>& polygons, double y, con
     Raster raster(rect);
     for (const Disc& d : discs) {
       raster.mark(d.x - d.radius, d.x + d.radius, d.z - d.radius, d.z + d.radius, Raster::kExcluded,
-                  [&](double x, double z) { return std::hypot(x - d.x, z - d.z) <= d.radius + kTolerance; });
+                  [&](double x, double z) {
+                    const double r = std::hypot(x - d.x, z - d.z);
+                    return r <= d.radius + kTolerance && r >= d.innerRadius - kTolerance;
+                  });
     }
     for (const Outline& outline : outlines) {
       raster.mark(outline.minX, outline.maxX, outline.minZ, outline.maxZ, Raster::kCovered,

@@ -6,13 +6,14 @@
 
 namespace vorerudiv {
 
-/// A circle of the x-z plane, the foot of a stud.
+/// The foot of a stud on the x-z plane: the ring between the two radii, as an open stud's hole
+/// leaves the surface under it to be seen.
 struct Disc {
-  double x = 0, z = 0, radius = 0;
+  double x = 0, z = 0, radius = 0, innerRadius = 0;
 };
 
 /// How much of a horizontal region the body draws: of the region's sample points (a raster of
-/// half a unit, the points at the centres of its cells) those outside every disc, counted as
+/// half a unit, the points at the centres of its cells) those off every stud foot, counted as
 /// `total`, and those of them that no polygon lying at height y covers, counted as `open`.
 struct Coverage {
   long total = 0;

@@ -139,5 +139,18 @@ TEST(PartAnalysis, AHoleInASideIsNoFlatSide) {
   EXPECT_EQ(fittingOf({{"parts/test.dat", part}}), "side not flat (+z side at y 8 to 16)");
 }
 
+TEST(PartAnalysis, AHoleInTheTopShowsThroughAnOpenStudOnly) {
+  // A plate 1 x 1 whose top leaves a 6 x 6 hole at the stud's foot.
+  std::string part = brickPart("Plate 1 x 1", {1, 1, 8, false});
+  const std::string fullTop = "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n";
+  part.replace(part.find(fullTop), fullTop.size(),
+               crlf("4 16 -10 0 -10 10 0 -10 10 0 -3 -10 0 -3\n4 16 -10 0 3 10 0 3 10 0 10 -10 0 10\n"
+                    "4 16 -10 0 -3 -3 0 -3 -3 0 3 -10 0 3\n4 16 3 0 -3 10 0 -3 10 0 3 3 0 3\n"));
+  const std::string closed = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n";
+  const std::string open = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat\n";
+  EXPECT_EQ(fittingOf({{"parts/test.dat", part + crlf(closed)}}), "Stud 0 0 0\r\nBottom 0 8 0\r\n");
+  EXPECT_EQ(fittingOf({{"parts/test.dat", part + crlf(open)}}), "hole in a flat face (y 0, 10% open)");
+}
+
 }  // namespace
 }  // namespace vorerudiv

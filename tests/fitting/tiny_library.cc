@@ -79,6 +79,15 @@ void writePrimitives(const TempDir& dir, const std::string& root) {
     stud += "3 16 0 -4 0 " + n(x0) + " -4 " + n(z0) + " " + n(x1) + " -4 " + n(z1) + "\n";
   }
   dir.write(root + "/p/stud.dat", crlf(stud));
+  std::string open = "0 Stud Open\n0 Name: stud2.dat\n0 Author: vorerudiv tests\n\n0 BFC CERTIFY CCW\n\n";
+  for (int k = 0; k < 8; ++k) {
+    const double a0 = 2 * pi * k / 8, a1 = 2 * pi * (k + 1) / 8;
+    const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+    open += quad(6 * c0, 0, 6 * s0, 6 * c1, 0, 6 * s1, 6 * c1, -4, 6 * s1, 6 * c0, -4, 6 * s0);
+    open += quad(4 * c0, 0, 4 * s0, 4 * c0, -4, 4 * s0, 4 * c1, -4, 4 * s1, 4 * c1, 0, 4 * s1);
+    open += quad(4 * c0, -4, 4 * s0, 6 * c0, -4, 6 * s0, 6 * c1, -4, 6 * s1, 4 * c1, -4, 4 * s1);
+  }
+  dir.write(root + "/p/stud2.dat", crlf(open));
   std::string box = "0 Box Open at y 0\n0 Name: box5.dat\n0 Author: vorerudiv tests\n\n0 BFC CERTIFY CCW\n\n";
   box += quad(-1, 0, -1, -1, 0, 1, -1, 1, 1, -1, 1, -1);
   box += quad(1, 0, -1, 1, 1, -1, 1, 1, 1, 1, 0, 1);

@@ -19,8 +19,9 @@ struct BodySpec {
 /// primitive with a rim of quads at the bottom, a stud on every cell when asked.
 std::string brickPart(const std::string& title, const BodySpec& spec);
 
-/// Writes p/stud.dat (an octagonal stud, radius 6, height 4) and p/box5.dat (a unit box open at
-/// y = 0, faces outward) below `root` of `dir`.
+/// Writes p/stud.dat (an octagonal stud, radius 6, height 4), p/stud2.dat (the same stud open
+/// down to its foot through a hole of radius 4) and p/box5.dat (a unit box open at y = 0, faces
+/// outward) below `root` of `dir`.
 void writePrimitives(const TempDir& dir, const std::string& root = "lib");
 
 /// The file's lines joined with CR LF, as library files come.
