@@ -87,6 +87,17 @@ TEST_F(FitRunTest, NamedPartsAreLookedUpIgnoringCaseAndAnUnknownOneIsReported) {
   EXPECT_TRUE(dir_.exists("lib/parts/b/3069B.nfo"));
 }
 
+TEST_F(FitRunTest, APartNamedLikeAnotherPartsVariantLeavesBothWithoutBoxFiles) {
+  dir_.write("lib/parts/t3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
+  EXPECT_EQ(run({"3004", "t3004"}), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: skipped, box names shared with another part (t3004.dat)\n"
+            "t3004.dat: skipped, box names shared with another part (3004.dat)\n"
+            "Parts: 2 (0 analysed, 2 skipped)\n"
+            "  skipped, box names shared with another part: 2\n"
+            "Files: 0 written, 0 kept\n");
+}
+
 TEST_F(FitRunTest, FoldersOfAnyLetterCaseAreFoundAndTheBoxFolderIsMadeBesideThem) {
   TempDir upper;
   testing::writePrimitives(upper, "LIB");
