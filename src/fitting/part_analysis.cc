@@ -88,24 +88,84 @@ void checkFlat(const std::vector<BodyPolygon>& polygons, double y, const std::ve
   }
 }
 
+/// A stud's foot and the height it stands at.
+struct Foot {
+  Disc disc;
+  double y;
+};
+
 /// The top face and every step between two layers, where the layers' rectangles differ.
 void checkFlatFaces(const std::vector<BodyPolygon>& polygons, const std::vector<Slab>& slabs,
-                    const std::vector<Disc>& feet, const std::vector<double>& footHeights) {
-  auto feetAt = [&](double y) {
+                    const std::vector<Foot>& feet) {
+  auto discsAt = [&](double y) {
     std::vector<Disc> at;
-    for (size_t k = 0; k < feet.size(); ++k) {
-      if (near(footHeights[k], y)) at.push_back(feet[k]);
+    for (const Foot& foot : feet) {
+      if (near(foot.y, y)) at.push_back(foot.disc);
     }
     return at;
   };
-  checkFlat(polygons, slabs.front().top, {slabs.front().rect}, feetAt(slabs.front().top));
+  checkFlat(polygons, slabs.front().top, {slabs.front().rect}, discsAt(slabs.front().top));
   for (size_t k = 0; k + 1 < slabs.size(); ++k) {
     const Slab& upper = slabs[k];
     const Slab& lower = slabs[k + 1];
     std::vector<Rect> step = rectMinus(lower.rect, upper.rect);
     for (const Rect& r : rectMinus(upper.rect, lower.rect)) step.push_back(r);
-    checkFlat(polygons, upper.bottom, step, feetAt(upper.bottom));
+    checkFlat(polygons, upper.bottom, step, discsAt(upper.bottom));
   }
+}
+
+/// The grid position nearest the footprint's corner.
+Vec3 firstCell(const Rect& footprint) { return {footprint.minX + kPitch / 2, 0, footprint.minZ + kPitch / 2}; }
+
+/// Checks the studs and adds a Stud line for each position, row by row; returns their feet.
+std::vector<Foot> addStuds(const std::vector<const PlacedNode*>& studs, const Rect& footprint, PartAnalysis& analysis) {
+  const Vec3 first = firstCell(footprint);
+  std::vector<Foot> feet;
+  for (const PlacedNode* stud : studs) {
+    const Vec3 at = stud->toPart.origin();
+    const Slab* face = exposedTopUnder(analysis.slabs, squareAround(at.x, at.z, kStudRadius));
+    if (face == nullptr || !near(face->top, at.y)) throw NotAnalysable("stud not on the top face", pointText(at));
+    if (!onLattice(at.x - first.x, kPitch / 2) || !onLattice(at.z - first.z, kPitch / 2)) {
+      throw NotAnalysable("stud off the stud grid", pointText(at));
+    }
+    const bool again =
+        std::any_of(feet.begin(), feet.end(), [&](const Foot& f) { return near(f.disc.x, at.x) && near(f.disc.z, at.z); });
+    if (again) continue;
+    feet.push_back({{at.x, at.z, kStudRadius, stud->stud->openingRadius}, at.y});
+    analysis.studs.push_back(stud);
+    analysis.points.push_back({"Stud", at});
+  }
+  std::sort(analysis.points.begin(), analysis.points.end(), [](const FittingLine& a, const FittingLine& b) {
+    return a.at.z != b.at.z ? a.at.z < b.at.z : a.at.x < b.at.x;
+  });
+  return feet;
+}
+
+/// Adds the Top lines, then the Bottom lines, of the grid positions row by row.
+void addGridPoints(const Rect& footprint, const std::vector<Foot>& feet, PartAnalysis& analysis) {
+  const Vec3 first = firstCell(footprint);
+  const long columns = std::lround((footprint.maxX - footprint.minX) / kPitch);
+  const long rows = std::lround((footprint.maxZ - footprint.minZ) / kPitch);
+  const Slab& lowest = analysis.slabs.back();
+  std::vector<FittingLine> bottoms;
+  for (long row = 0; row < rows; ++row) {
+    for (long column = 0; column < columns; ++column) {
+      const double x = first.x + kPitch * static_cast<double>(column), z = first.z + kPitch * static_cast<double>(row);
+      const Rect cell = squareAround(x, z, kPitch / 2);
+      const bool studFree = std::none_of(feet.begin(), feet.end(), [&](const Foot& f) {
+        return squareAround(f.disc.x, f.disc.z, kStudRadius).overlaps(cell);
+      });
+      if (studFree) {
+        if (const Slab* face = exposedTopUnder(analysis.slabs, cell)) analysis.points.push_back({"Top", {x, face->top, z}});
+      }
+      if (!lowest.rect.overlaps(cell)) continue;
+      if (!lowest.rect.contains(squareAround(x, z, kStudRadius))) {
+        throw NotAnalysable("underside off the stud grid", "cell at " + FloatToLDraw(x) + " " + FloatToLDraw(z));
+      }
+      bottoms.push_back({"Bottom", {x, lowest.bottom, z}});
+    }
+  }
+  analysis.points.insert(analysis.points.end(), bottoms.begin(), bottoms.end());
 }
 
 }  // namespace
@@ -132,49 +192,9 @@ PartAnalysis analysePart(const PlacedNode& root) {
     }
   }
 
-  const double firstX = footprint.minX + kPitch / 2, firstZ = footprint.minZ + kPitch / 2;
-  std::vector<Disc> feet;
-  std::vector<double> footHeights;
-  for (const PlacedNode* stud : body.studs) {
-    const Vec3 at = stud->toPart.origin();
-    const Slab* face = exposedTopUnder(analysis.slabs, squareAround(at.x, at.z, kStudRadius));
-    if (face == nullptr || !near(face->top, at.y)) throw NotAnalysable("stud not on the top face", pointText(at));
-    if (!onLattice(at.x - firstX, kPitch / 2) || !onLattice(at.z - firstZ, kPitch / 2)) {
-      throw NotAnalysable("stud off the stud grid", pointText(at));
-    }
-    const bool again = std::any_of(feet.begin(), feet.end(), [&](const Disc& d) { return near(d.x, at.x) && near(d.z, at.z); });
-    if (again) continue;
-    feet.push_back({at.x, at.z, kStudRadius, stud->stud->openingRadius});
-    footHeights.push_back(at.y);
-    analysis.studs.push_back(stud);
-    analysis.points.push_back({"Stud", at});
-  }
-  checkFlatFaces(body.polygons, analysis.slabs, feet, footHeights);
-  std::sort(analysis.points.begin(), analysis.points.end(), [](const FittingLine& a, const FittingLine& b) {
-    return a.at.z != b.at.z ? a.at.z < b.at.z : a.at.x < b.at.x;
-  });
-
-  const long columns = std::lround(width / kPitch), rows = std::lround(depth / kPitch);
-  std::vector<FittingLine> bottoms;
-  const Slab& lowest = analysis.slabs.back();
-  for (long row = 0; row < rows; ++row) {
-    for (long column = 0; column < columns; ++column) {
-      const double x = firstX + kPitch * static_cast<double>(column), z = firstZ + kPitch * static_cast<double>(row);
-      const Rect cell = squareAround(x, z, kPitch / 2);
-      const bool studFree = std::none_of(feet.begin(), feet.end(), [&](const Disc& d) {
-        return squareAround(d.x, d.z, kStudRadius).overlaps(cell);
-      });
-      if (studFree) {
-        if (const Slab* face = exposedTopUnder(analysis.slabs, cell)) analysis.points.push_back({"Top", {x, face->top, z}});
-      }
-      if (!lowest.rect.overlaps(cell)) continue;
-      if (!lowest.rect.contains(squareAround(x, z, kStudRadius))) {
-        throw NotAnalysable("underside off the stud grid", "cell at " + FloatToLDraw(x) + " " + FloatToLDraw(z));
-      }
-      bottoms.push_back({"Bottom", {x, lowest.bottom, z}});
-    }
-  }
-  analysis.points.insert(analysis.points.end(), bottoms.begin(), bottoms.end());
+  const std::vector<Foot> feet = addStuds(body.studs, footprint, analysis);
+  checkFlatFaces(body.polygons, analysis.slabs, feet);
+  addGridPoints(footprint, feet, analysis);
   return analysis;
 }
 
