@@ -64,8 +64,7 @@ int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, co
     succeeded = processModels(session, host, options.models);
   }
   if (options.logFile) {
-    succeeded = runCommand(session, [&](Session& s) { s.log.saveToFile(s.fileSystem, *options.logFile); }) &&
-                succeeded;
+    succeeded = runCommand(session, [&](Session& s) { s.log.saveToFile(s.fileSystem, *options.logFile); }) && succeeded;
   }
   out.flush();
   return succeeded ? 0 : 1;

@@ -5,9 +5,7 @@
 
 namespace vorerudiv {
 
-void Document::replaceLine(size_t index, std::string text) {
-  lines_[index] = owned_.emplace_back(std::move(text));
-}
+void Document::replaceLine(size_t index, std::string text) { lines_[index] = owned_.emplace_back(std::move(text)); }
 
 void Document::appendLine(std::string text) {
   lines_.push_back(owned_.emplace_back(std::move(text)));
@@ -28,9 +26,7 @@ void Document::loadFromBytes(std::string bytes) {
   checks_.assign(lines_.size(), 0);
 }
 
-void Document::loadFromFile(FileSystem& fileSystem, std::string_view path) {
-  loadFromBytes(fileSystem.readFile(path));
-}
+void Document::loadFromFile(FileSystem& fileSystem, std::string_view path) { loadFromBytes(fileSystem.readFile(path)); }
 
 std::string Document::toBytes() const {
   return joinTextLines(count(), [this](size_t i) { return line(i); });

@@ -9,8 +9,6 @@ void ProcessedNames::append(std::string name) {
   names_.push_back(std::move(name));
 }
 
-bool ProcessedNames::containsIgnoringCase(std::string_view name) const {
-  return folded_.count(foldedCase(name)) != 0;
-}
+bool ProcessedNames::containsIgnoringCase(std::string_view name) const { return folded_.count(foldedCase(name)) != 0; }
 
 }  // namespace vorerudiv

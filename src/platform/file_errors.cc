@@ -26,13 +26,9 @@ Error fileError(std::string_view verb, std::string_view pathText, int errnoValue
 
 }  // namespace
 
-Error cannotOpenFile(std::string_view pathText, int errnoValue) {
-  return fileError("open", pathText, errnoValue);
-}
+Error cannotOpenFile(std::string_view pathText, int errnoValue) { return fileError("open", pathText, errnoValue); }
 
-Error cannotCreateFile(std::string_view pathText, int errnoValue) {
-  return fileError("create", pathText, errnoValue);
-}
+Error cannotCreateFile(std::string_view pathText, int errnoValue) { return fileError("create", pathText, errnoValue); }
 
 Error cannotCreateDirectory(std::string_view pathText, int errnoValue) {
   return fileError("create", pathText, errnoValue, "directory");

@@ -26,26 +26,26 @@ class AutoCheck : public testing::SessionTest {
 
 TEST_F(AutoCheck, AStackOfThreeGetsAllThreeVariants) {
   brickLibrary();
-  load("0 stack\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 2 0 -48.0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  load(
+      "0 stack\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 2 0 -48.0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
   ASSERT_TRUE(autoCheck());
   EXPECT_EQ(lines(), (Lines{"0 stack", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat",
                             "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 B\\3001.dat", "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat",
                             "0 // Boxed 1 parts (B\\).", "0 // Boxed 1 parts (B\\T).", "0 // Boxed 1 parts (B\\B).",
                             "0 // Boxed Total 3 parts by VORerudiv v2010a.", "0"}));
   const std::string probe = searching("3001.dat");
-  EXPECT_EQ(logLines(),
-            (Lines{"Check Line 0", "Check Line 1", searching("3001.nfo"), "Check Line 2", searching("3001.nfo"),
-                   "Check Line 3", searching("3001.nfo"),
-                   // full pass
-                   probe, probe, probe, found("3001.dat"), "Boxed 1 parts (B\\).",
-                   // stud pass: the boxed middle brick probes the box folder's own box folder
-                   probe, searching("B\\3001.dat"), probe, found("T3001.dat"), "Boxed 1 parts (B\\T).",
-                   // bottom pass
-                   searching("B\\T3001.dat"), searching("B\\3001.dat"), probe, found("B3001.dat"),
-                   "Boxed 1 parts (B\\B).", "Finished task."}));
+  EXPECT_EQ(logLines(), (Lines{"Check Line 0", "Check Line 1", searching("3001.nfo"), "Check Line 2",
+                               searching("3001.nfo"), "Check Line 3", searching("3001.nfo"),
+                               // full pass
+                               probe, probe, probe, found("3001.dat"), "Boxed 1 parts (B\\).",
+                               // stud pass: the boxed middle brick probes the box folder's own box folder
+                               probe, searching("B\\3001.dat"), probe, found("T3001.dat"), "Boxed 1 parts (B\\T).",
+                               // bottom pass
+                               searching("B\\T3001.dat"), searching("B\\3001.dat"), probe, found("B3001.dat"),
+                               "Boxed 1 parts (B\\B).", "Finished task."}));
   EXPECT_EQ(marks(), std::vector<bool>(9, false));
   EXPECT_EQ(session.BoxedTotal, 3);
   EXPECT_EQ(session.BoxPrefix, "B\\B");
@@ -62,7 +62,7 @@ TEST_F(AutoCheck, AStackOfThreeGetsAllThreeVariants) {
 }
 
 TEST_F(AutoCheck, LabelRulesOfTheKinds) {
-  box("tile.nfo", "Top 0 0 0\r\n");            // a tile: covers, needs no cover
+  box("tile.nfo", "Top 0 0 0\r\n");  // a tile: covers, needs no cover
   box("tile.dat");
   box("odd.nfo", "marker 5 5 5\r\nStud 0 0 0\r\n");  // an unknown kind covers itself
   box("odd.dat");
@@ -70,9 +70,10 @@ TEST_F(AutoCheck, LabelRulesOfTheKinds) {
   box("Tself.dat");
   box("self.dat");
   box("self.nfo", "Stud 0 0 0\r\nBottom 0 0 0\r\nBottom 0 24 0\r\n");  // covers its own stud
-  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 tile.dat\r\n"
-       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 odd.dat\r\n"
-       "1 4 100 0 0 1 0 0 0 1 0 0 0 1 self.dat\r\n");
+  load(
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 tile.dat\r\n"
+      "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 odd.dat\r\n"
+      "1 4 100 0 0 1 0 0 0 1 0 0 0 1 self.dat\r\n");
   ASSERT_TRUE(autoCheck());
   // The tile is covered in the full pass; «odd» has no Bottom point, and its marker never
   // uncovers it, so the bottom pass boxes it; «self» covers its own stud.
@@ -85,10 +86,11 @@ TEST_F(AutoCheck, LabelRulesOfTheKinds) {
 TEST_F(AutoCheck, BoxedNamesContributeThePointsOfThePartTheyStandFor) {
   box("3001.nfo", "Stud 0 0 0\r\n");
   box("123.nfo", "Stud 0 0 0\r\n");
-  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b\\b3001.dat\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\t123.dat\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\Bx\r\n");
+  load(
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b\\b3001.dat\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\t123.dat\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\Bx\r\n");
   ASSERT_TRUE(autoCheck());
   const Lines log = logLines();
   EXPECT_EQ(log[1], searching("3001.nfo"));
@@ -161,9 +163,10 @@ TEST_F(AutoCheck, ErrorsEndItAfterTheEndStep) {
 TEST_F(AutoCheck, ANameLeadingOutOfTheLibraryNeverReadsAFile) {
   brickLibrary();
   box("s/x.dat");
-  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 s\\..\\..\\..\\..\\evil.dat\r\n");
+  load(
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 s\\..\\..\\..\\..\\evil.dat\r\n");
   dir.write("evil.nfo", "not numbers at all\r\n");
   ASSERT_TRUE(autoCheck());  // the fitting file outside the library is never read
   EXPECT_EQ(session.BoxedTotal, 2);

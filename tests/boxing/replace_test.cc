@@ -67,8 +67,9 @@ TEST_F(Replace, AnEmptyNameGetsThePrefixAloneAndTheFolderIsNoFile) {
 
 TEST_F(Replace, ABadNumberEndsTheRunAfterItsFoundLine) {
   box("3001.dat");
-  load("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 0 0 1 abc 0 0 1 0 0 0 1 3001.dat\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
+  load(
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 0 0 1 abc 0 0 1 0 0 0 1 3001.dat\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
   mark({0, 1, 2});
   session.BoxPrefix = "B\\";
   EXPECT_FALSE(runCommand(session, cmdReplaceClick));

@@ -39,7 +39,8 @@ TEST_F(Cli, ModelsAreOpenedCheckedAndSavedWhenBoxed) {
   EXPECT_EQ(err.str(), "Cannot open file \"" + dir.file("models/missing.ldr") + "\". No such file or directory.\n");
   const std::string log = out.str();
   EXPECT_EQ(log.substr(0, 40), "Loading...\nLoaded stack.ldr\nCheck Line 0");
-  EXPECT_NE(log.find("\nSaved " + dir.file("models/stack.ldr") + ".modified.ldr\nLoading...\nLoaded missing.ldr\n"
+  EXPECT_NE(log.find("\nSaved " + dir.file("models/stack.ldr") +
+                     ".modified.ldr\nLoading...\nLoaded missing.ldr\n"
                      "Loading...\nLoaded lonely.ldr\n"),
             std::string::npos);
   EXPECT_EQ(log.substr(log.size() - 15), "Finished task.\n");

@@ -29,7 +29,11 @@ TEST(TextFile, SplitsAtEveryKindOfBreak) {
       {"NUL ends the content", "ab\0cd\r\nef"s, {"ab"}},
       {"NUL after a break adds no line", "ab\r\n\0cd"s, {"ab"}},
       {"NUL first gives no lines", "\0ab"s, {}},
-      {"byte order mark stays", "\xEF\xBB\xBF" "0 x\r\n", {"\xEF\xBB\xBF" "0 x"}},
+      {"byte order mark stays",
+       "\xEF\xBB\xBF"
+       "0 x\r\n",
+       {"\xEF\xBB\xBF"
+        "0 x"}},
       {"tabs and blanks kept", " \tx \r\n", {" \tx "}},
       {"break alone", "\n", {""}},
   };

@@ -67,8 +67,7 @@ TEST(LocalFileSystemRead, ErrorsNameThePathAsTheProgramFormedIt) {
   dir.write("sub/x", "");
   LocalFileSystem fs;
   const std::string missing = dir.path() + "\\missing.ldr";
-  EXPECT_EQ(errorOf([&] { fs.readFile(missing); }),
-            "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(errorOf([&] { fs.readFile(missing); }), "Cannot open file \"" + missing + "\". No such file or directory");
   const std::string directory = dir.path() + "\\sub";
   EXPECT_EQ(errorOf([&] { fs.readFile(directory); }), "Cannot open file \"" + directory + "\". Is a directory");
 }
