@@ -68,6 +68,7 @@ BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedN
   files.undersideCovered =
       variantText(partName, part, "B\\B", "Box with Studs", "its underside is covered", withStuds);
 
+  if (analysis.studs.empty()) return files;
   const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
   GeometryLines withUnderside = shellLines(open);
   addUnderside(root, open, withUnderside);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace vorerudiv {
 struct BoxFiles {
   std::string fitting;           ///< parts/b/STEM.nfo: one "KIND X Y Z" line per fitting point
   std::string full;              ///< parts/b/STEM.dat: the closed body, no studs, no underside
-  std::string studsCovered;      ///< parts/b/TSTEM.dat: the body open below, underside kept, no studs
+  /// parts/b/TSTEM.dat: the body open below, underside kept, no studs. None for a part without
+  /// studs, which it would draw just as the part does.
+  std::optional<std::string> studsCovered;
   std::string undersideCovered;  ///< parts/b/BSTEM.dat: the closed body with its studs
 };
 

@@ -1,6 +1,5 @@
 #include "fitting/fit_run.h"
 
-#include <array>
 #include <map>
 #include <ostream>
 #include <string>
@@ -50,7 +49,7 @@ class Fitter {
 
   void fit(const std::string& name) {
     ++totals_.parts;
-    std::array<std::pair<std::string, std::string>, 4> files;
+    std::vector<std::pair<std::string, std::string>> files;
     try {
       if (!library_.fileSystem().fileExists(library_.pathOf("parts/" + name))) {
         throw NotAnalysable("not in parts/", name);
@@ -60,10 +59,9 @@ class Fitter {
       const PartAnalysis analysis = analysePart(root);
       const BoxFiles box = boxFiles(name, library_.file(name), root, analysis);
       const std::string stem(boxStem(name));
-      files = {{{stem + ".nfo", box.fitting},
-                {stem + ".dat", box.full},
-                {"T" + stem + ".dat", box.studsCovered},
-                {"B" + stem + ".dat", box.undersideCovered}}};
+      files = {{stem + ".nfo", box.fitting}, {stem + ".dat", box.full}};
+      if (box.studsCovered) files.emplace_back("T" + stem + ".dat", *box.studsCovered);
+      files.emplace_back("B" + stem + ".dat", box.undersideCovered);
     } catch (const NotAnalysable& reason) {
       skip(name, reason.category(), reason.what());
       return;
@@ -84,7 +82,7 @@ class Fitter {
     out_ << name << ": skipped, " << reason << "\n";
   }
 
-  void write(const std::string& name, const std::array<std::pair<std::string, std::string>, 4>& files) {
+  void write(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
     long written = 0, kept = 0;
     try {
       library_.fileSystem().createDirectory(library_.pathOf("parts/b"));

@@ -103,7 +103,7 @@ class BoxFilesTest : public ::testing::Test {
 TEST_F(BoxFilesTest, TheThreeVariantsOfABrick) {
   const BoxFiles files = filesOf("3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
   const std::vector<std::string> full = linesOf(files.full), bottom = linesOf(files.undersideCovered),
-                                 studs = linesOf(files.studsCovered);
+                                 studs = linesOf(files.studsCovered.value());
 
   const std::vector<std::string> header{
       "0 ~Brick 1 x 2 - Box",
@@ -153,7 +153,7 @@ TEST_F(BoxFilesTest, TheThreeVariantsOfABrick) {
 TEST_F(BoxFilesTest, EveryVariantIsAPartOnTheSameGridAndDrawsLess) {
   const BoxFiles files = filesOf("3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
   dir_.write("lib/parts/b/3004.dat", files.full);
-  dir_.write("lib/parts/b/T3004.dat", files.studsCovered);
+  dir_.write("lib/parts/b/T3004.dat", files.studsCovered.value());
   dir_.write("lib/parts/b/B3004.dat", files.undersideCovered);
 
   EXPECT_EQ(fittingOf("b\\B3004.dat"), files.fitting);
@@ -184,12 +184,13 @@ TEST_F(BoxFilesTest, AStackOfBoxesIsClosedWithItsStepsFacingOut) {
   const BoxFiles files = filesOf("groove.dat", crlf(part));
   EXPECT_NEAR(signedVolume(linesOf(files.full)), 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
   EXPECT_EQ(files.fitting, "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
+  EXPECT_FALSE(files.studsCovered) << "without studs it would draw what the tile draws";
 }
 
 TEST_F(BoxFilesTest, AMirroredSubFileKeepsItsFacesTurnedTheWayTheyLooked) {
   const BoxFiles files = filesOf("m.dat", crlf("0 Mirrored\n0 BFC CERTIFY CCW\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 s\\b.dat\n"),
                                  {{"s/b.dat", brickPart("~Body", {2, 1, 24, true})}});
-  const std::vector<std::string> studs = linesOf(files.studsCovered);
+  const std::vector<std::string> studs = linesOf(files.studsCovered.value());
   const auto inverted = std::find(studs.begin(), studs.end(), "0 BFC INVERTNEXT");
   ASSERT_NE(inverted, studs.end());
   EXPECT_EQ(inverted[1], "1 16 0 24 0 -16 0 0 0 -20 0 0 0 6 box5.dat");
@@ -207,7 +208,7 @@ TEST_F(BoxFilesTest, AnUncertifiedUndersideIsDrawnWithCullingOff) {
   std::string part = brickPart("Brick 1 x 2", {2, 1, 24, true});
   const std::string certify = "0 BFC CERTIFY CCW\r\n";
   part.erase(part.find(certify), certify.size());
-  const std::vector<std::string> studs = linesOf(filesOf("u.dat", part).studsCovered);
+  const std::vector<std::string> studs = linesOf(filesOf("u.dat", part).studsCovered.value());
   const auto noclip = std::find(studs.begin(), studs.end(), "0 BFC NOCLIP");
   ASSERT_NE(noclip, studs.end());
   EXPECT_EQ(studs.back(), "0 BFC CLIP");

@@ -46,15 +46,16 @@ TEST_F(FitRunTest, EveryPartOfTheLibraryGetsItsFourFilesOrAReason) {
   EXPECT_EQ(run({}), 0);
   EXPECT_EQ(out_.str(),
             "3004.dat: wrote 4 files\n"
-            "3069b.dat: wrote 4 files\n"
+            "3069b.dat: wrote 3 files\n"
             "pin.dat: skipped, footprint off the 20-unit grid (8 x 8)\n"
             "Parts: 3 (2 analysed, 1 skipped)\n"
             "  skipped, footprint off the 20-unit grid: 1\n"
-            "Files: 8 written, 0 kept\n");
+            "Files: 7 written, 0 kept\n");
   EXPECT_EQ(progress_.str(), "");
-  for (const char* file : {"3004.nfo", "3004.dat", "T3004.dat", "B3004.dat", "3069b.nfo", "B3069b.dat"}) {
+  for (const char* file : {"3004.nfo", "3004.dat", "T3004.dat", "B3004.dat", "3069b.nfo", "3069b.dat", "B3069b.dat"}) {
     EXPECT_TRUE(dir_.exists(std::string("lib/parts/b/") + file)) << file;
   }
+  EXPECT_FALSE(dir_.exists("lib/parts/b/T3069b.dat"));
   EXPECT_EQ(dir_.read("lib/parts/b/3069b.nfo"), "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
   EXPECT_FALSE(dir_.exists("lib/parts/b/pin.nfo"));
 }
@@ -79,11 +80,11 @@ TEST_F(FitRunTest, FilesThatExistAreKeptUnlessForced) {
 TEST_F(FitRunTest, NamedPartsAreLookedUpIgnoringCaseAndAnUnknownOneIsReported) {
   EXPECT_EQ(run({"3069B", "3001"}), 0);
   EXPECT_EQ(out_.str(),
-            "3069B.dat: wrote 4 files\n"
+            "3069B.dat: wrote 3 files\n"
             "3001.dat: skipped, not in parts/ (3001.dat)\n"
             "Parts: 2 (1 analysed, 1 skipped)\n"
             "  skipped, not in parts/: 1\n"
-            "Files: 4 written, 0 kept\n");
+            "Files: 3 written, 0 kept\n");
   EXPECT_TRUE(dir_.exists("lib/parts/b/3069B.nfo"));
 }
 
