@@ -79,9 +79,7 @@ bool sideCovered(const std::vector<Segment>& segments, bool alongZ, double value
   return reached >= to - kTolerance;
 }
 
-std::string heightSpan(double top, double bottom) {
-  return "y " + FloatToLDraw(top) + " to " + FloatToLDraw(bottom);
-}
+std::string heightSpan(double top, double bottom) { return "y " + FloatToLDraw(top) + " to " + FloatToLDraw(bottom); }
 
 /// The cross-section at height y with its four sides checked.
 Rect sectionAt(const std::vector<BodyPolygon>& polygons, double y, double top, double bottom) {
@@ -110,9 +108,7 @@ bool Rect::holds(double x, double z) const {
   return x >= minX - kTolerance && x <= maxX + kTolerance && z >= minZ - kTolerance && z <= maxZ + kTolerance;
 }
 
-bool Rect::contains(const Rect& inner) const {
-  return holds(inner.minX, inner.minZ) && holds(inner.maxX, inner.maxZ);
-}
+bool Rect::contains(const Rect& inner) const { return holds(inner.minX, inner.minZ) && holds(inner.maxX, inner.maxZ); }
 
 bool Rect::overlaps(const Rect& other) const {
   return std::min(maxX, other.maxX) - std::max(minX, other.minX) > kTolerance &&

@@ -65,8 +65,7 @@ BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedN
 
   GeometryLines withStuds = shellLines(closed);
   for (const PlacedNode* stud : analysis.studs) addReference(*stud, withStuds);
-  files.undersideCovered =
-      variantText(partName, part, "B\\B", "Box with Studs", "its underside is covered", withStuds);
+  files.undersideCovered = variantText(partName, part, "B\\B", "Box with Studs", "its underside is covered", withStuds);
 
   if (analysis.studs.empty()) return files;
   const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);

@@ -11,8 +11,8 @@ namespace vorerudiv {
 
 /// The four files that let the boxing engine replace a part, as file bytes (CR LF lines).
 struct BoxFiles {
-  std::string fitting;           ///< parts/b/STEM.nfo: one "KIND X Y Z" line per fitting point
-  std::string full;              ///< parts/b/STEM.dat: the closed body, no studs, no underside
+  std::string fitting;  ///< parts/b/STEM.nfo: one "KIND X Y Z" line per fitting point
+  std::string full;     ///< parts/b/STEM.dat: the closed body, no studs, no underside
   /// parts/b/TSTEM.dat: the body open below, underside kept, no studs. None for a part without
   /// studs, which it would draw just as the part does.
   std::optional<std::string> studsCovered;

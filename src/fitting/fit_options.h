@@ -8,8 +8,8 @@ namespace vorerudiv {
 /// What the generator's command line asked for.
 struct FitOptions {
   std::string ldrawDirectory;
-  bool force = false;               ///< replace files that exist already
-  std::vector<std::string> parts;   ///< part file names; empty for every part of parts/
+  bool force = false;              ///< replace files that exist already
+  std::vector<std::string> parts;  ///< part file names; empty for every part of parts/
   bool help = false;
 };
 

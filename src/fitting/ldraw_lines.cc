@@ -47,7 +47,8 @@ void addShape(const PlacedShape& shape, GeometryLines& lines) {
   std::vector<Vec3> points(shape.points.begin(), shape.points.begin() + (shape.type == 5 ? 4 : shape.vertexCount()));
   const bool polygon = shape.type == 3 || shape.type == 4;
   if (polygon && shape.windingKnown && shape.reversed) std::reverse(points.begin() + 1, points.end());
-  (polygon && !shape.windingKnown ? lines.unculled : lines.culled).push_back(shapeLine(shape.type, shape.colour, points));
+  (polygon && !shape.windingKnown ? lines.unculled : lines.culled)
+      .push_back(shapeLine(shape.type, shape.colour, points));
 }
 
 void addKept(const PlacedNode& node, bool root, const std::vector<ShellFace>& faces, GeometryLines& lines) {

@@ -49,7 +49,8 @@ void checkUpright(const PlacedNode& stud) {
   const auto& m = stud.toPart.v;
   const bool upright = near(m[4], 0) && near(m[6], 0) && near(m[8], 0) && near(m[10], 0) && near(m[7], 1);
   const bool unscaled = near(std::hypot(m[3], m[9]), 1) && near(std::hypot(m[5], m[11]), 1);
-  if (!upright || !unscaled) throw NotAnalysable("stud not upright", stud.name + " at " + pointText(stud.toPart.origin()));
+  if (!upright || !unscaled)
+    throw NotAnalysable("stud not upright", stud.name + " at " + pointText(stud.toPart.origin()));
 }
 
 Rect footprintOf(const std::vector<BodyPolygon>& polygons) {
@@ -128,8 +129,8 @@ std::vector<Foot> addStuds(const std::vector<const PlacedNode*>& studs, const Re
     if (!onLattice(at.x - first.x, kPitch / 2) || !onLattice(at.z - first.z, kPitch / 2)) {
       throw NotAnalysable("stud off the stud grid", pointText(at));
     }
-    const bool again =
-        std::any_of(feet.begin(), feet.end(), [&](const Foot& f) { return near(f.disc.x, at.x) && near(f.disc.z, at.z); });
+    const bool again = std::any_of(feet.begin(), feet.end(),
+                                   [&](const Foot& f) { return near(f.disc.x, at.x) && near(f.disc.z, at.z); });
     if (again) continue;
     feet.push_back({{at.x, at.z, kStudRadius, stud->stud->openingRadius}, at.y});
     analysis.studs.push_back(stud);
@@ -156,7 +157,8 @@ void addGridPoints(const Rect& footprint, const std::vector<Foot>& feet, PartAna
         return squareAround(f.disc.x, f.disc.z, kStudRadius).overlaps(cell);
       });
       if (studFree) {
-        if (const Slab* face = exposedTopUnder(analysis.slabs, cell)) analysis.points.push_back({"Top", {x, face->top, z}});
+        if (const Slab* face = exposedTopUnder(analysis.slabs, cell))
+          analysis.points.push_back({"Top", {x, face->top, z}});
       }
       if (!lowest.rect.overlaps(cell)) continue;
       if (!lowest.rect.contains(squareAround(x, z, kStudRadius))) {

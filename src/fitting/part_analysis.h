@@ -16,9 +16,9 @@ struct FittingLine {
 
 /// What the generator knows of a part it can describe.
 struct PartAnalysis {
-  std::vector<Slab> slabs;                ///< the body, a stack of boxes from the top down
-  std::vector<const PlacedNode*> studs;   ///< the top studs, nodes of the analysed tree
-  std::vector<FittingLine> points;        ///< Stud lines, then Top lines, then Bottom lines
+  std::vector<Slab> slabs;               ///< the body, a stack of boxes from the top down
+  std::vector<const PlacedNode*> studs;  ///< the top studs, nodes of the analysed tree
+  std::vector<FittingLine> points;       ///< Stud lines, then Top lines, then Bottom lines
 };
 
 /// Describes the part whose tree is `root`, which must outlive the result:

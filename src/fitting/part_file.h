@@ -32,7 +32,7 @@ struct Shape {
 struct Reference {
   std::string colour;
   Transform placement;
-  std::string name;  ///< the file name as written, spaces and backslashes kept
+  std::string name;         ///< the file name as written, spaces and backslashes kept
   bool invertNext = false;  ///< preceded by BFC INVERTNEXT
   bool cullable = false;    ///< the file is certified and culling is on at this line
 };

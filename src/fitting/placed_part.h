@@ -31,8 +31,8 @@ struct PlacedNode {
   std::string name;  ///< the file name as the parent's line wrote it; empty at the root
   std::string colour;
   Transform toPart;
-  bool inverted = false;  ///< an odd number of INVERTNEXT statements on the way down
-  bool cullable = true;   ///< every line on the way down is certified with culling on
+  bool inverted = false;        ///< an odd number of INVERTNEXT statements on the way down
+  bool cullable = true;         ///< every line on the way down is certified with culling on
   std::optional<TopStud> stud;  ///< set for a top stud primitive, kept whole and not expanded
   std::vector<PlacedShape> shapes;
   std::vector<PlacedNode> children;

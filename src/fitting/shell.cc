@@ -72,6 +72,7 @@ std::vector<PlaneGrid> planeGrids(const std::vector<ShellFace>& faces) {
     }
   }
   std::vector<PlaneGrid> grids;
+  grids.reserve(groups.size());
   for (std::vector<ShellFace>& group : groups) grids.emplace_back(std::move(group));
   return grids;
 }
@@ -83,7 +84,9 @@ Quad facingOutward(Quad quad, int axis, int outward) {
 }
 
 /// A face of the plane y = value: u runs along x, v along z.
-ShellFace horizontal(double value, int outward, const Rect& r) { return {1, value, outward, r.minX, r.maxX, r.minZ, r.maxZ}; }
+ShellFace horizontal(double value, int outward, const Rect& r) {
+  return {1, value, outward, r.minX, r.maxX, r.minZ, r.maxZ};
+}
 
 }  // namespace
 
@@ -111,7 +114,9 @@ std::vector<Quad> shellQuads(const std::vector<ShellFace>& faces) {
   std::vector<Quad> quads;
   for (const PlaneGrid& grid : planeGrids(faces)) {
     std::vector<char> used(grid.columns() * grid.rows(), 0);
-    auto free = [&](size_t i, size_t j) { return grid.filled(i, j) && !used[j * grid.columns() + i]; };
+    auto free = [&](size_t i, size_t j) {
+      return grid.filled(static_cast<long>(i), static_cast<long>(j)) && !used[j * grid.columns() + i];
+    };
     // Greedy cover: a run along u as long as it goes, then as many rows of that run as follow.
     for (size_t j = 0; j < grid.rows(); ++j) {
       for (size_t i = 0; i < grid.columns(); ++i) {
@@ -132,9 +137,9 @@ std::vector<Quad> shellQuads(const std::vector<ShellFace>& faces) {
         const double u0 = grid.u(i), u1 = grid.u(iEnd), v0 = grid.v(j), v1 = grid.v(jEnd);
         const int a = grid.axis();
         const double w = grid.value();
-        quads.push_back(facingOutward(
-            {pointOf(a, w, u0, v0), pointOf(a, w, u1, v0), pointOf(a, w, u1, v1), pointOf(a, w, u0, v1)}, a,
-            grid.outward()));
+        quads.push_back(
+            facingOutward({pointOf(a, w, u0, v0), pointOf(a, w, u1, v0), pointOf(a, w, u1, v1), pointOf(a, w, u0, v1)},
+                          a, grid.outward()));
       }
     }
   }
@@ -160,8 +165,8 @@ std::vector<EdgeLine> shellEdges(const std::vector<ShellFace>& faces) {
     const double w = grid.value();
     for (size_t j = 0; j < grid.rows(); ++j) {
       for (size_t i = 0; i < grid.columns(); ++i) {
-        if (!grid.filled(i, j)) continue;
         const long li = static_cast<long>(i), lj = static_cast<long>(j);
+        if (!grid.filled(li, lj)) continue;
         const double u0 = grid.u(i), u1 = grid.u(i + 1), v0 = grid.v(j), v1 = grid.v(j + 1);
         if (!grid.filled(li, lj - 1)) add(pointOf(a, w, u0, v0), pointOf(a, w, u1, v0));
         if (!grid.filled(li, lj + 1)) add(pointOf(a, w, u0, v1), pointOf(a, w, u1, v1));
@@ -174,7 +179,7 @@ std::vector<EdgeLine> shellEdges(const std::vector<ShellFace>& faces) {
   for (auto& [key, spans] : lines) {
     std::sort(spans.begin(), spans.end());
     const int along = std::get<0>(key);
-    const auto [c1, c2] = fixedOf[key];
+    const double c1 = fixedOf[key].first, c2 = fixedOf[key].second;
     auto pointAt = [&](double t) {
       if (along == 0) return Vec3{t, c1, c2};
       if (along == 1) return Vec3{c1, t, c2};
@@ -201,8 +206,8 @@ bool onShell(const std::vector<ShellFace>& faces, const std::vector<Vec3>& point
       const double u = coordinate(p, ua), v = coordinate(p, va);
       // The point may lie on any face of the same plane: a shape can span two neighbours.
       return std::any_of(faces.begin(), faces.end(), [&](const ShellFace& f) {
-        return f.axis == plane.axis && near(f.value, plane.value) && u >= f.u0 - kTolerance &&
-               u <= f.u1 + kTolerance && v >= f.v0 - kTolerance && v <= f.v1 + kTolerance;
+        return f.axis == plane.axis && near(f.value, plane.value) && u >= f.u0 - kTolerance && u <= f.u1 + kTolerance &&
+               v >= f.v0 - kTolerance && v <= f.v1 + kTolerance;
       });
     });
   });

@@ -75,7 +75,9 @@ class Raster {
     for (long r = r0; r <= r1; ++r) {
       for (long c = c0; c <= c1; ++c) {
         char& state = state_[static_cast<size_t>(r * columns_ + c)];
-        if (state == kOpen && inside(rect_.minX + (c + 0.5) * stepX_, rect_.minZ + (r + 0.5) * stepZ_)) state = mark;
+        const double x = rect_.minX + (static_cast<double>(c) + 0.5) * stepX_;
+        const double z = rect_.minZ + (static_cast<double>(r) + 0.5) * stepZ_;
+        if (state == kOpen && inside(x, z)) state = mark;
       }
     }
   }

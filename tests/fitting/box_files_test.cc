@@ -131,7 +131,7 @@ TEST_F(BoxFilesTest, TheThreeVariantsOfABrick) {
 
   EXPECT_NEAR(signedVolume(bottom), 40.0 * 24 * 20, 1e-9);
   EXPECT_EQ(ofType(bottom, '1'), (std::vector<std::string>{"1 16 -10 0 0 1 0 0 0 1 0 0 0 1 stud.dat",
-                                                          "1 16 10 0 0 1 0 0 0 1 0 0 0 1 stud.dat"}));
+                                                           "1 16 10 0 0 1 0 0 0 1 0 0 0 1 stud.dat"}));
 
   // Open below, showing the underside as the part draws it: the rim facing down and the
   // inverted hollow.
@@ -179,8 +179,9 @@ TEST_F(BoxFilesTest, AStackOfBoxesIsClosedWithItsStepsFacingOut) {
   };
   box(-20, 0, -10, 20, 7, 10);
   box(-19, 7, -9, 19, 8, 9);
-  part += "4 16 -20 7 -10 20 7 -10 19 7 -9 -19 7 -9\n4 16 20 7 -10 20 7 10 19 7 9 19 7 -9\n"
-          "4 16 20 7 10 -20 7 10 -19 7 9 19 7 9\n4 16 -20 7 10 -20 7 -10 -19 7 -9 -19 7 9\n";
+  part +=
+      "4 16 -20 7 -10 20 7 -10 19 7 -9 -19 7 -9\n4 16 20 7 -10 20 7 10 19 7 9 19 7 -9\n"
+      "4 16 20 7 10 -20 7 10 -19 7 9 19 7 9\n4 16 -20 7 10 -20 7 -10 -19 7 -9 -19 7 9\n";
   const BoxFiles files = filesOf("groove.dat", crlf(part));
   EXPECT_NEAR(signedVolume(linesOf(files.full)), 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
   EXPECT_EQ(files.fitting, "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
@@ -188,8 +189,9 @@ TEST_F(BoxFilesTest, AStackOfBoxesIsClosedWithItsStepsFacingOut) {
 }
 
 TEST_F(BoxFilesTest, AMirroredSubFileKeepsItsFacesTurnedTheWayTheyLooked) {
-  const BoxFiles files = filesOf("m.dat", crlf("0 Mirrored\n0 BFC CERTIFY CCW\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 s\\b.dat\n"),
-                                 {{"s/b.dat", brickPart("~Body", {2, 1, 24, true})}});
+  const BoxFiles files =
+      filesOf("m.dat", crlf("0 Mirrored\n0 BFC CERTIFY CCW\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 s\\b.dat\n"),
+              {{"s/b.dat", brickPart("~Body", {2, 1, 24, true})}});
   const std::vector<std::string> studs = linesOf(files.studsCovered.value());
   const auto inverted = std::find(studs.begin(), studs.end(), "0 BFC INVERTNEXT");
   ASSERT_NE(inverted, studs.end());

@@ -114,11 +114,10 @@ TEST_F(FitRunTest, FoldersOfAnyLetterCaseAreFoundAndTheBoxFolderIsMadeBesideThem
 TEST_F(FitRunTest, AFileThatCannotBeWrittenFailsThePartAndTheRun) {
   dir_.write("lib/parts/b", "not a folder");
   EXPECT_EQ(run({"3004"}), 1);
-  EXPECT_EQ(out_.str(),
-            "3004.dat: failed, Cannot create file \"" + dir_.path() +
-                "/lib/parts/b/3004.nfo\". Not a directory\n"
-                "Parts: 1 (1 analysed, 0 skipped, 1 failed)\n"
-                "Files: 0 written, 0 kept\n");
+  EXPECT_EQ(out_.str(), "3004.dat: failed, Cannot create file \"" + dir_.path() +
+                            "/lib/parts/b/3004.nfo\". Not a directory\n"
+                            "Parts: 1 (1 analysed, 0 skipped, 1 failed)\n"
+                            "Files: 0 written, 0 kept\n");
 }
 
 TEST_F(FitRunTest, LongRunsReportProgressEveryHundredParts) {

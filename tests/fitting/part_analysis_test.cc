@@ -88,11 +88,10 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
        {{"parts/test.dat", crlf(kHeader + solid(-4, 0, -4, 4, 8, 4))}},
        "footprint off the 20-unit grid (8 x 8)"},
       {"slope",
-       {{"parts/test.dat", crlf(kHeader +
-                                "4 16 -10 0 -10 10 0 -10 10 24 -10 -10 24 -10\n"
-                                "4 16 -10 0 -10 -10 24 10 10 24 10 10 0 -10\n"
-                                "3 16 -10 0 -10 -10 24 -10 -10 24 10\n3 16 10 0 -10 10 24 10 10 24 -10\n"
-                                "4 16 -10 24 -10 10 24 -10 10 24 10 -10 24 10\n")}},
+       {{"parts/test.dat", crlf(kHeader + "4 16 -10 0 -10 10 0 -10 10 24 -10 -10 24 -10\n"
+                                          "4 16 -10 0 -10 -10 24 10 10 24 10 10 0 -10\n"
+                                          "3 16 -10 0 -10 -10 24 -10 -10 24 10\n3 16 10 0 -10 10 24 10 10 24 -10\n"
+                                          "4 16 -10 24 -10 10 24 -10 10 24 10 -10 24 10\n")}},
        "sloped side (y 0 to 24)"},
       {"plate with a hole in its top",
        {{"parts/test.dat",
@@ -103,20 +102,20 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
                         "4 16 -4 0 -4 -4 8 -4 4 8 -4 4 0 -4\n4 16 -4 0 4 4 0 4 4 8 4 -4 8 4\n")}},
        "hole in a flat face (y 0, 4% open)"},
       {"printed side",
-       {{"parts/test.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}) +
-                               crlf("4 4 -5 5 -10.01 5 5 -10.01 5 10 -10.01 -5 10 -10.01\n")}},
+       {{"parts/test.dat",
+         brickPart("Brick 1 x 2", {2, 1, 24, true}) + crlf("4 4 -5 5 -10.01 5 5 -10.01 5 10 -10.01 -5 10 -10.01\n")}},
        "printed or multi-coloured (colour 4 in the part)"},
       {"stud on a side",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, true}) + crlf("1 16 20 12 0 0 1 0 -1 0 0 0 0 1 stud.dat\n")}},
        "stud not upright (stud.dat at 20 12 0)"},
       {"stud beside the body",
-       {{"parts/test.dat", brickPart("Brick 1 x 2", {2, 1, 24, false}) +
-                               crlf("1 16 0 0 30 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
+       {{"parts/test.dat",
+         brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 0 0 30 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
        "stud not on the top face (0 0 30)"},
       {"stud off the grid",
-       {{"parts/test.dat", brickPart("Brick 1 x 2", {2, 1, 24, false}) +
-                               crlf("1 16 3 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
+       {{"parts/test.dat",
+         brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 3 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
        "stud off the stud grid (3 0 0)"},
       {"studs alone", {{"parts/test.dat", crlf(kHeader + stud)}}, "no body (no polygon outside the studs)"},
       {"missing sub-file",

@@ -28,8 +28,9 @@ TEST(PlacedPart, SubFilesAreCarriedIntoThePartFrameWithTheirColours) {
   TempDir dir;
   testing::writePrimitives(dir);
   // The sub-file is moved by (100, 0, 50) and turned a quarter; its own sub-file moves again.
-  dir.write("lib/parts/a.dat", crlf("0 A\n1 16 100 0 50 0 0 1 0 1 0 -1 0 0 s\\b.dat\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 s\\c.dat\n"
-                                    "1 16 0 -8 0 1 0 0 0 1 0 0 0 1 stud.dat\n"));
+  dir.write("lib/parts/a.dat",
+            crlf("0 A\n1 16 100 0 50 0 0 1 0 1 0 -1 0 0 s\\b.dat\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 s\\c.dat\n"
+                 "1 16 0 -8 0 1 0 0 0 1 0 0 0 1 stud.dat\n"));
   dir.write("lib/parts/s/b.dat", crlf("0 B\n3 16 20 -4 10 0 0 0 1 1 1\n1 16 10 0 0 1 0 0 0 1 0 0 0 1 s\\c.dat\n"));
   dir.write("lib/parts/s/c.dat", crlf("0 C\n2 24 0 0 0 1 0 0\n3 16 0 0 0 1 0 0 0 0 1\n"));
   LocalFileSystem fs;

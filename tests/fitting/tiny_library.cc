@@ -31,7 +31,8 @@ std::string crlf(const std::string& lines) {
 
 std::string brickPart(const std::string& title, const BodySpec& spec) {
   const double x = 10.0 * spec.columns, z = 10.0 * spec.rows, h = spec.height;
-  std::string text = "0 " + title + "\n0 Name: test.dat\n0 Author: vorerudiv tests\n"
+  std::string text = "0 " + title +
+                     "\n0 Name: test.dat\n0 Author: vorerudiv tests\n"
                      "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n0 BFC CERTIFY CCW\n\n";
   // Outer walls and top, counter-clockwise seen from outside.
   text += quad(-x, 0, -z, -x, 0, z, -x, h, z, -x, h, -z);
