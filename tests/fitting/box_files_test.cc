@@ -18,7 +18,7 @@
 namespace vorerudiv {
 namespace {
 
-using testing::BodySpec;
+using testing::BodyShape;
 using testing::brickPart;
 using testing::crlf;
 using testing::TempDir;

@@ -29,8 +29,8 @@ std::string crlf(const std::string& lines) {
   return out;
 }
 
-std::string brickPart(const std::string& title, const BodySpec& spec) {
-  const double x = 10.0 * spec.columns, z = 10.0 * spec.rows, h = spec.height;
+std::string brickPart(const std::string& title, const BodyShape& shape) {
+  const double x = 10.0 * shape.columns, z = 10.0 * shape.rows, h = shape.height;
   std::string text = "0 " + title +
                      "\n0 Name: test.dat\n0 Author: vorerudiv tests\n"
                      "0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\n\n0 BFC CERTIFY CCW\n\n";
@@ -60,9 +60,9 @@ std::string brickPart(const std::string& title, const BodySpec& spec) {
   for (const double ex : {-x, x}) {
     for (const double ez : {-z, z}) edge(ex, 0, ez, ex, h, ez);
   }
-  if (spec.studs) {
-    for (int c = 0; c < spec.columns; ++c) {
-      for (int r = 0; r < spec.rows; ++r) {
+  if (shape.studs) {
+    for (int c = 0; c < shape.columns; ++c) {
+      for (int r = 0; r < shape.rows; ++r) {
         text += "1 16 " + n(-x + 10 + 20 * c) + " 0 " + n(-z + 10 + 20 * r) + " 1 0 0 0 1 0 0 0 1 stud.dat\n";
       }
     }
