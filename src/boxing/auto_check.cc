@@ -1,10 +1,12 @@
 #include "boxing/auto_check.h"
 
+#include <cstdint>
 #include <string>
 
 #include "boxing/base_dir.h"
 #include "boxing/fitting_library.h"
 #include "boxing/library_paths.h"
+#include "boxing/model_section.h"
 #include "boxing/pass_labels.h"
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
@@ -40,7 +42,8 @@ class AutoCheck {
 
  private:
   /// True when every point the pass seeks for the placement is among the collected keys.
-  bool isCovered(Pass pass, const PlacementParameters& placement, FittingLibrary::FittingFile& fitting);
+  bool isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
+                 FittingLibrary::FittingFile& fitting);
 
   Session& session_;
   FittingLibrary library_;
@@ -50,10 +53,12 @@ class AutoCheck {
 void AutoCheck::collectPoints() {
   Document& document = session_.document;
   const size_t lineCount = document.count();
+  std::uint32_t section = 0;
   for (size_t i = 0; i < lineCount; ++i) {
     session_.log.append("Check Line " + std::to_string(i));
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
+    if (beginsModelSection(fields)) ++section;
     if (!isEligiblePlacement(line, fields)) continue;
     const std::string_view part = withoutBoxPrefix(fields[14]);
     if (part.size() <= 4) continue;
@@ -64,7 +69,7 @@ void AutoCheck::collectPoints() {
     FittingLibrary::FittingFile& fitting = library_.fittingFile(fittingPath);
     for (size_t k = 0; k < fitting.count(); ++k) {
       const FittingPoint& point = fitting.point(k);
-      points_.add(pointKey(*passLabel(Pass::Collection, point), placement, point));
+      points_.add(section, pointKey(*passLabel(Pass::Collection, point), placement, point));
     }
   }
 }
@@ -72,11 +77,13 @@ void AutoCheck::collectPoints() {
 void AutoCheck::markCovered(Pass pass) {
   Document& document = session_.document;
   const size_t lineCount = document.count();
+  std::uint32_t section = 0;
   for (size_t i = 0; i < lineCount; ++i) {
     // The full pass keeps marks set by hand; the later passes decide every line afresh.
     if (pass != Pass::Full) document.setChecked(i, false);
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
+    if (beginsModelSection(fields)) ++section;
     if (!isEligiblePlacement(line, fields)) continue;
     const std::string_view part = fields[14];
     const std::string probePath = boxPartProbePath(session_.BaseDir, part);
@@ -85,17 +92,18 @@ void AutoCheck::markCovered(Pass pass) {
     const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
     if (!library_.fileExists(part, fittingPath)) continue;
     const PlacementParameters placement = readPlacementParameters(fields);
-    if (isCovered(pass, placement, library_.fittingFile(fittingPath))) document.setChecked(i, true);
+    if (isCovered(pass, section, placement, library_.fittingFile(fittingPath))) document.setChecked(i, true);
   }
 }
 
-bool AutoCheck::isCovered(Pass pass, const PlacementParameters& placement, FittingLibrary::FittingFile& fitting) {
+bool AutoCheck::isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
+                          FittingLibrary::FittingFile& fitting) {
   for (size_t k = 0; k < fitting.count(); ++k) {
     // Parsed before the kind is looked at: a skipped kind must still carry valid numbers.
     const FittingPoint& point = fitting.point(k);
     const auto label = passLabel(pass, point);
     if (!label) continue;
-    if (!points_.contains(pointKey(*label, placement, point))) return false;
+    if (!points_.contains(section, pointKey(*label, placement, point))) return false;
   }
   return true;
 }

@@ -61,6 +61,29 @@ TEST_F(AutoCheck, AStackOfThreeGetsAllThreeVariants) {
   EXPECT_FALSE(session.saveEnabled);
 }
 
+TEST_F(AutoCheck, TheFilesOfAMultiPartDocumentAreCheckedEachInItsOwnFrame) {
+  brickLibrary();
+  // The two bricks would stack if they were in one file; in two files they say nothing about
+  // each other. After «0 NOFILE» the same holds for what follows.
+  load("0 FILE main.ldr\r\n"
+       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr\r\n"
+       "0 FILE sub.ldr\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "0 NOFILE\r\n"
+       "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "0 FILE wall.ldr\r\n"
+       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  ASSERT_TRUE(autoCheck());
+  EXPECT_EQ(lines(), (Lines{"0 FILE main.ldr", "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 FILE sub.ldr",
+                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE", "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                            "0 FILE wall.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat",
+                            "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat", "0 // Boxed 1 parts (B\\T).",
+                            "0 // Boxed 1 parts (B\\B).", "0 // Boxed Total 2 parts by VORerudiv v2010a.", "0"}));
+}
+
 TEST_F(AutoCheck, LabelRulesOfTheKinds) {
   box("tile.nfo", "Top 0 0 0\r\n");  // a tile: covers, needs no cover
   box("tile.dat");

@@ -102,20 +102,25 @@ TEST(PointSet, AnswersExactlyWhatTheKeyTextsAnswer) {
     return pointKey(label, origin, FittingPoint{label, FittingKind::Other, x, 0, 0});
   };
   PointSet points;
-  points.add(key("T ", 20));
-  points.add(key("top", 20));
-  EXPECT_TRUE(points.contains(key("T ", 20.00004)));  // same coordinate text
-  EXPECT_FALSE(points.contains(key("B ", 20)));
-  EXPECT_FALSE(points.contains(key("T ", 20.0001)));
+  points.add(0, key("T ", 20));
+  points.add(0, key("top", 20));
+  EXPECT_TRUE(points.contains(0, key("T ", 20.00004)));  // same coordinate text
+  EXPECT_FALSE(points.contains(0, key("B ", 20)));
+  EXPECT_FALSE(points.contains(0, key("T ", 20.0001)));
   // «top» followed by 20 reads as «top2» followed by 0: equal texts, so the same key.
-  EXPECT_TRUE(points.contains(key("top2", 0)));
-  EXPECT_FALSE(points.contains(key("Top", 20)));
+  EXPECT_TRUE(points.contains(0, key("top2", 0)));
+  EXPECT_FALSE(points.contains(0, key("Top", 20)));
   // Keys added after a question are found by the next one, old keys still too.
-  for (int i = 0; i < 100; ++i) points.add(key("B ", i));
-  EXPECT_TRUE(points.contains(key("B ", 99)));
-  EXPECT_TRUE(points.contains(key("B ", 20)));
-  EXPECT_TRUE(points.contains(key("T ", 20)));
-  EXPECT_FALSE(points.contains(key("B ", 100)));
+  for (int i = 0; i < 100; ++i) points.add(0, key("B ", i));
+  EXPECT_TRUE(points.contains(0, key("B ", 99)));
+  EXPECT_TRUE(points.contains(0, key("B ", 20)));
+  EXPECT_TRUE(points.contains(0, key("T ", 20)));
+  EXPECT_FALSE(points.contains(0, key("B ", 100)));
+  // Keys of another file of the document never match.
+  EXPECT_FALSE(points.contains(1, key("T ", 20)));
+  EXPECT_FALSE(points.contains(1, key("top", 20)));
+  points.add(1, key("T ", 20));
+  EXPECT_TRUE(points.contains(1, key("T ", 20)));
 }
 
 }  // namespace
