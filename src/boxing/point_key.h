@@ -17,7 +17,8 @@ struct PointKey {
 
 /// The model-space position of a fitting point: X = (lx*a + x) + lz*c, Y = y + ly,
 /// Z = (lx*g + z) + lz*i, each formed in extended precision and rounded to a double once.
-/// Raises "Invalid floating point operation" for a coordinate too large for coordinate text.
+/// Raises "Floating point overflow" for a coordinate beyond the double range and "Invalid
+/// floating point operation" for one too large for coordinate text.
 PointKey pointKey(std::string_view label, const PlacementParameters& placement, const FittingPoint& point);
 
 /// The key as text: the label, then X, Y and Z as coordinate text with single spaces between.

@@ -46,7 +46,7 @@ int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, co
   for (const auto& [what, directory] : {std::pair{"LDraw", options.ldrawDirectory},
                                         std::pair{"batch", options.batchDirectory.value_or(options.ldrawDirectory)}}) {
     if (!fileSystem.directoryExists(directory)) {
-      err << "vorerudiv-cli: the " << what << " directory \"" << directory << "\" does not exist\n";
+      err << "vorerudiv-cli: the " << what << " directory \"" << directory << "\" does not exist\n" << cliUsage();
       return 2;
     }
   }

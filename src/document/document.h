@@ -14,6 +14,11 @@ class FileSystem;
 /// they were read with; only a replaced or appended line owns new text.
 class Document {
  public:
+  Document() = default;
+  // The lines point into the document's own buffers, which a copy or a move would not carry.
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
   size_t count() const { return lines_.size(); }
   std::string_view line(size_t index) const { return lines_[index]; }
   bool checked(size_t index) const { return checks_[index] != 0; }

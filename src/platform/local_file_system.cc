@@ -35,7 +35,9 @@ std::string joinPath(const std::string& directory, std::string_view name) {
   return path;
 }
 
-class FileDescriptor {
+}  // namespace
+
+class LocalFileSystem::FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
@@ -54,8 +56,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-}  // namespace
 
 void LocalFileSystem::beginCommand() {
   listings_.clear();
@@ -121,6 +121,16 @@ std::optional<LocalFileSystem::Entry> LocalFileSystem::inDirectory(const std::st
     candidate = joinPath(directory, *match);
     if (statPath(candidate, info)) return Entry{std::move(candidate), info.st_mode};
   }
+  // Windows paths drop trailing spaces and full stops of a name, so «lib » names «lib», and a
+  // name of nothing else, as in «lib\ \», names the directory itself.
+  const size_t kept = name.find_last_not_of(" .");
+  if (kept != std::string_view::npos && kept + 1 < name.size()) {
+    return inDirectory(directory, name.substr(0, kept + 1));
+  }
+  if (kept == std::string_view::npos && name != "." && name != ".." &&
+      statPath(directory.empty() ? "." : directory, info) && S_ISDIR(info.st_mode)) {
+    return Entry{directory, info.st_mode};
+  }
   return std::nullopt;
 }
 
@@ -177,7 +187,8 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
   const std::string target = writeTarget(path);
   mode_t mode = 0666;
   struct stat info {};
-  if (statPath(target, info)) {
+  const bool targetExists = statPath(target, info);
+  if (targetExists) {
     if (S_ISDIR(info.st_mode)) throw cannotCreateFile(path, EISDIR);
     if (::access(target.c_str(), W_OK) != 0) throw cannotCreateFile(path, errno);
     // A file nobody may write is read-only for the superuser too, as a read-only attribute is.
@@ -185,35 +196,21 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     mode = info.st_mode & 07777;
   }
 
-  // A hidden sibling, so that a listing of the directory never yields it as a model.
   const std::string directory(directoryPart(target));
-  const std::string stem = directory + "." + std::string(fileNamePart(target)) + ".tmp-" + std::to_string(::getpid());
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temporary = stem + "-" + std::to_string(attempt);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && (errno != EEXIST || attempt > 1000)) throw cannotCreateFile(path, errno);
+  FileDescriptor file(openTemporary(directory, mode, temporary));
+  if (file.get() < 0) {
+    // A directory that takes no new entry can still hold a writable file: that one is
+    // rewritten in place, the one write that cannot be made all-or-nothing.
+    if (!targetExists || (errno != EACCES && errno != EPERM)) throw cannotCreateFile(path, errno);
+    FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (inPlace.get() < 0) throw cannotCreateFile(path, errno);
+    if (!writeAll(inPlace, bytes)) throw streamWriteError();
+    return;
   }
-  FileDescriptor file(fd);
   // A replaced file keeps its mode; a new one keeps what the umask allowed if this fails.
   static_cast<void>(::fchmod(file.get(), mode));
-
-  const WriteCall write = writeCall_ ? writeCall_ : systemWrite;
-  size_t written = 0;
-  bool complete = true;
-  while (written < bytes.size()) {
-    const long done = write(file.get(), bytes.data() + written, bytes.size() - written);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) {
-      complete = false;
-      break;
-    }
-    written += static_cast<size_t>(done);
-  }
-  complete = complete && ::fsync(file.get()) == 0;
-  complete = file.close() && complete;
-  if (!complete) {
+  if (!writeAll(file, bytes)) {
     ::unlink(temporary.c_str());
     throw streamWriteError();
   }
@@ -222,6 +219,29 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     throw cannotCreateFile(path, reason);
   }
+}
+
+int LocalFileSystem::openTemporary(const std::string& directory, unsigned mode, std::string& temporary) {
+  // Hidden, so that a listing never yields it as a model; short, so that any target name fits.
+  const std::string stem = directory + ".vorerudiv-" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0;; ++attempt) {
+    temporary = stem + std::to_string(attempt) + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd >= 0 || errno != EEXIST || attempt > 1000) return fd;
+  }
+}
+
+bool LocalFileSystem::writeAll(FileDescriptor& file, std::string_view bytes) const {
+  const WriteCall write = writeCall_ ? writeCall_ : systemWrite;
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const long done = write(file.get(), bytes.data() + written, bytes.size() - written);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    written += static_cast<size_t>(done);
+  }
+  const bool synced = ::fsync(file.get()) == 0;
+  return file.close() && synced;
 }
 
 void LocalFileSystem::createDirectory(std::string_view path) {

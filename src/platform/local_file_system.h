@@ -46,6 +46,11 @@ class LocalFileSystem : public FileSystem {
   /// The real name in `directory` equal to `name` ignoring case, byte-wise smallest first.
   std::optional<std::string> matchEntry(const std::string& directory, std::string_view name);
   std::string writeTarget(std::string_view pathText);
+  class FileDescriptor;
+  /// Creates a new hidden file in `directory`; returns its descriptor, or -1 with errno set.
+  static int openTemporary(const std::string& directory, unsigned mode, std::string& temporary);
+  /// Writes all bytes, syncs and closes; false when any of it failed.
+  bool writeAll(FileDescriptor& file, std::string_view bytes) const;
 
   // Per directory: every entry name in lower case, to the byte-wise smallest real name.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings_;

@@ -65,16 +65,17 @@ TEST_F(AutoCheck, TheFilesOfAMultiPartDocumentAreCheckedEachInItsOwnFrame) {
   brickLibrary();
   // The two bricks would stack if they were in one file; in two files they say nothing about
   // each other. After «0 NOFILE» the same holds for what follows.
-  load("0 FILE main.ldr\r\n"
-       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr\r\n"
-       "0 FILE sub.ldr\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "0 NOFILE\r\n"
-       "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "0 FILE wall.ldr\r\n"
-       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
-       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+  load(
+      "0 FILE main.ldr\r\n"
+      "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr\r\n"
+      "0 FILE sub.ldr\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "0 NOFILE\r\n"
+      "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "0 FILE wall.ldr\r\n"
+      "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+      "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
   ASSERT_TRUE(autoCheck());
   EXPECT_EQ(lines(), (Lines{"0 FILE main.ldr", "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat",
                             "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 FILE sub.ldr",
@@ -167,6 +168,10 @@ TEST_F(AutoCheck, ErrorsEndItAfterTheEndStep) {
        "'' is not a valid floating point value."},
       {"bad placement number", kBrickFitting, "1 4 0 zero 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
        "'zero' is not a valid floating point value."},
+      {"position beyond the double range", "Stud 1e308 0 0\r\n", "1 4 1e308 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
+       "Floating point overflow."},
+      {"position beyond coordinate text", kBrickFitting, "1 4 1e20 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
+       "Invalid floating point operation."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "cli/cli_options.h"
 #include "platform/local_file_system.h"
 #include "support/temp_dir.h"
 
@@ -78,9 +79,11 @@ TEST_F(Cli, UsageErrors) {
     EXPECT_EQ(out.str(), "");
   }
   EXPECT_EQ(run({"--ldraw", dir.file("nowhere"), "m.ldr"}), 2);
-  EXPECT_EQ(err.str(), "vorerudiv-cli: the LDraw directory \"" + dir.file("nowhere") + "\" does not exist\n");
+  EXPECT_EQ(err.str(),
+            "vorerudiv-cli: the LDraw directory \"" + dir.file("nowhere") + "\" does not exist\n" + cliUsage());
   EXPECT_EQ(run({"--ldraw", ldraw, "--batch", dir.file("nowhere")}), 2);
-  EXPECT_EQ(err.str(), "vorerudiv-cli: the batch directory \"" + dir.file("nowhere") + "\" does not exist\n");
+  EXPECT_EQ(err.str(),
+            "vorerudiv-cli: the batch directory \"" + dir.file("nowhere") + "\" does not exist\n" + cliUsage());
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_EQ(out.str().substr(0, 20), "Usage: vorerudiv-cli");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,16 @@ TEST(LocalFileSystemLookup, FindsLibraryPathsWhateverTheirLetterCase) {
   EXPECT_FALSE(fs.fileExists(base + "Parts\\B\\3002.nfo"));
   EXPECT_FALSE(fs.directoryExists(""));
   EXPECT_EQ(fs.readFile(base + "Parts\\B\\3001.NFO"), "Stud 0 0 0\r\n");
+}
+
+TEST(LocalFileSystemLookup, TrailingSpacesAndFullStopsOfANameAreDropped) {
+  TempDir dir;
+  dir.write("lib/parts/3001.dat", "brick");
+  LocalFileSystem fs;
+  EXPECT_TRUE(fs.directoryExists(dir.path() + "/lib "));
+  EXPECT_TRUE(fs.directoryExists(dir.path() + "/lib \\ "));
+  EXPECT_EQ(fs.readFile(dir.path() + "/LIB. \\Parts\\3001.dat"), "brick");
+  EXPECT_FALSE(fs.fileExists(dir.path() + "/lib/parts/3001.dat x"));
 }
 
 TEST(LocalFileSystemLookup, ByteWiseSmallestNameWinsAmongCaseVariants) {
@@ -116,6 +127,43 @@ TEST(LocalFileSystemWrite, CreateErrors) {
               "Cannot create file \"" + row.path + "\". " + row.reason);
   }
   EXPECT_EQ(dir.read("readonly.ldr"), "kept");
+}
+
+TEST(LocalFileSystemWrite, NamesAsLongAsTheSystemAllowsAreWritten) {
+  TempDir dir;
+  LocalFileSystem fs;
+  const std::string name = std::string(250, 'a') + ".ldr";
+  fs.writeFile(dir.file(name), "long");
+  EXPECT_EQ(dir.read(name), "long");
+}
+
+TEST(LocalFileSystemWrite, AWritableFileInADirectoryThatTakesNoNewEntryIsRewrittenInPlace) {
+  TempDir dir;
+  dir.write("locked/out.ldr", "old");
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod(dir.file("locked/out.ldr").c_str(), 0666);
+  ::chmod(dir.file("locked").c_str(), 0555);
+  // The superuser may write any directory, so the write runs as an ordinary user.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    LocalFileSystem fs;
+    try {
+      fs.writeFile(dir.file("locked/out.ldr"), "new content");
+      fs.writeFile(dir.file("locked/fresh.ldr"), "x");
+      ::_exit(3);
+    } catch (const Error& error) {
+      const std::string expected = "Cannot create file \"" + dir.file("locked/fresh.ldr") + "\". Permission denied";
+      ::_exit(error.what() == expected ? 0 : 4);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.read("locked/out.ldr"), "new content");
+  EXPECT_FALSE(dir.exists("locked/fresh.ldr"));
 }
 
 long writeHalfThenFail(int fd, const void* data, std::size_t size) {
