@@ -29,7 +29,7 @@ std::string_view withoutBoxPrefix(std::string_view name) {
   };
   if (startsWith("B\\T")) name.remove_prefix(3);
   if (startsWith("B\\B")) name.remove_prefix(3);
-  if (startsWith("B\\")) name.remove_prefix(2);
+  if (isBox(name)) name.remove_prefix(2);
   return name;
 }
 

@@ -1,7 +1,5 @@
 #include "cli/cli_run.h"
 
-#include <utility>
-
 #include "batch/batch_run.h"
 #include "boxing/auto_check.h"
 #include "cli/cli_options.h"
@@ -43,13 +41,13 @@ int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, co
     return 0;
   }
   // The window would silently do nothing; on the command line that is a mistyped argument.
-  for (const auto& [what, directory] : {std::pair{"LDraw", options.ldrawDirectory},
-                                        std::pair{"batch", options.batchDirectory.value_or(options.ldrawDirectory)}}) {
-    if (!fileSystem.directoryExists(directory)) {
-      err << "vorerudiv-cli: the " << what << " directory \"" << directory << "\" does not exist\n" << cliUsage();
-      return 2;
-    }
-  }
+  const auto missing = [&](const char* what, const std::string& directory) {
+    if (fileSystem.directoryExists(directory)) return false;
+    err << "vorerudiv-cli: the " << what << " directory \"" << directory << "\" does not exist\n" << cliUsage();
+    return true;
+  };
+  if (missing("LDraw", options.ldrawDirectory)) return 2;
+  if (options.batchDirectory && missing("batch", *options.batchDirectory)) return 2;
 
   ConsoleHost host(out, err);
   Session session(fileSystem, host, executablePath);

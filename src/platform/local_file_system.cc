@@ -153,18 +153,20 @@ std::string LocalFileSystem::readFile(std::string_view path) {
   if (::fstat(fd.get(), &info) != 0) throw cannotOpenFile(path, errno);
   if (S_ISDIR(info.st_mode)) throw cannotOpenFile(path, EISDIR);
 
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
-  char chunk[1 << 16];
+  // Read straight into the result: a model of a million lines is read in one piece.
+  std::string bytes(static_cast<size_t>(std::max<off_t>(info.st_size, 0)) + 1, '\0');
+  size_t size = 0;
   for (;;) {
-    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw cannotOpenFile(path, errno);
     }
     if (got == 0) break;
-    bytes.append(chunk, static_cast<size_t>(got));
+    size += static_cast<size_t>(got);
   }
+  bytes.resize(size);
   return bytes;
 }
 
