@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "boxing/base_dir.h"
 #include "boxing/fitting_library.h"
@@ -45,9 +46,22 @@ class AutoCheck {
   bool isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
                  FittingLibrary::FittingFile& fitting);
 
+  /// Adds the Bottom points of every part whose underside is closed: each of them meets a Stud or
+  /// Top point of its section. Through an open underside the studs below stay in sight.
+  void collectClosedUndersides();
+
+  // The Bottom points of one placement, waiting until every stud and top is known.
+  struct Underside {
+    std::uint32_t section;
+    size_t begin, end;  // into bottoms_
+    bool closed;
+  };
+
   Session& session_;
   FittingLibrary library_;
   PointSet points_;  // lstPoints
+  std::vector<PointKey> bottoms_;
+  std::vector<Underside> undersides_;
 };
 
 void AutoCheck::collectPoints() {
@@ -67,11 +81,38 @@ void AutoCheck::collectPoints() {
     if (!library_.fileExists(part, fittingPath)) continue;
     const PlacementParameters placement = readPlacementParameters(fields);
     FittingLibrary::FittingFile& fitting = library_.fittingFile(fittingPath);
+    const size_t begin = bottoms_.size();
     for (size_t k = 0; k < fitting.count(); ++k) {
       const FittingPoint& point = fitting.point(k);
-      points_.add(section, pointKey(*passLabel(Pass::Collection, point), placement, point));
+      const PointKey key = pointKey(*passLabel(Pass::Collection, point), placement, point);
+      if (point.kind == FittingKind::Bottom) {
+        bottoms_.push_back(key);
+      } else {
+        points_.add(section, key);
+      }
+    }
+    if (bottoms_.size() != begin) undersides_.push_back({section, begin, bottoms_.size(), false});
+  }
+  collectClosedUndersides();
+}
+
+void AutoCheck::collectClosedUndersides() {
+  // Every stud and top is known by now. The Bottom points go in only after every underside is
+  // decided, so the lookup table is built once for the questions and once for the answers.
+  for (Underside& underside : undersides_) {
+    underside.closed = true;
+    for (size_t k = underside.begin; underside.closed && k < underside.end; ++k) {
+      PointKey stud = bottoms_[k];
+      stud.label = kTopSide;
+      underside.closed = points_.contains(underside.section, stud);
     }
   }
+  for (const Underside& underside : undersides_) {
+    if (!underside.closed) continue;
+    for (size_t k = underside.begin; k < underside.end; ++k) points_.add(underside.section, bottoms_[k]);
+  }
+  bottoms_ = {};
+  undersides_ = {};
 }
 
 void AutoCheck::markCovered(Pass pass) {

@@ -1,13 +1,6 @@
 #include "boxing/pass_labels.h"
 
 namespace vorerudiv {
-namespace {
-
-constexpr std::string_view kTopSide = "T ";
-constexpr std::string_view kBottomSide = "B ";
-
-}  // namespace
-
 std::optional<std::string_view> passLabel(Pass pass, const FittingPoint& point) {
   if (point.kind == FittingKind::Other) return point.kindText;
   switch (pass) {

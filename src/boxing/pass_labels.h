@@ -7,6 +7,10 @@
 
 namespace vorerudiv {
 
+/// The labels of the two sides in point keys.
+inline constexpr std::string_view kTopSide = "T ";
+inline constexpr std::string_view kBottomSide = "B ";
+
 /// The four passes of AutoCheck over the document.
 enum class Pass { Collection, Full, Stud, Bottom };
 

@@ -93,18 +93,72 @@ TEST_F(AutoCheck, LabelRulesOfTheKinds) {
   box("Bodd.dat");
   box("Tself.dat");
   box("self.dat");
-  box("self.nfo", "Stud 0 0 0\r\nBottom 0 0 0\r\nBottom 0 24 0\r\n");  // covers its own stud
+  box("self.nfo", "Stud 0 0 0\r\nBottom 0 0 0\r\n");  // covers its own stud and underside
   load(
       "1 4 0 0 0 1 0 0 0 1 0 0 0 1 tile.dat\r\n"
       "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 odd.dat\r\n"
       "1 4 100 0 0 1 0 0 0 1 0 0 0 1 self.dat\r\n");
   ASSERT_TRUE(autoCheck());
   // The tile is covered in the full pass; «odd» has no Bottom point, and its marker never
-  // uncovers it, so the bottom pass boxes it; «self» covers its own stud.
+  // uncovers it, so the bottom pass boxes it; «self» covers its own stud, its own top its
+  // underside.
   EXPECT_EQ(lines(), (Lines{"1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\tile.dat", "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 B\\Bodd.dat",
-                            "1 4 100 0 0 1 0 0 0 1 0 0 0 1 B\\Tself.dat", "0 // Boxed 1 parts (B\\).",
-                            "0 // Boxed 1 parts (B\\T).", "0 // Boxed 1 parts (B\\B).",
-                            "0 // Boxed Total 3 parts by VORerudiv v2010a.", "0"}));
+                            "1 4 100 0 0 1 0 0 0 1 0 0 0 1 B\\self.dat", "0 // Boxed 2 parts (B\\).",
+                            "0 // Boxed 1 parts (B\\B).", "0 // Boxed Total 3 parts by VORerudiv v2010a.", "0"}));
+}
+
+TEST_F(AutoCheck, OnlyAPartWithAClosedUndersideCoversTheStudsBeneathIt) {
+  // A 1 x 4 and a 2 x 4 brick; the studs of the 1 x 4 stay in sight inside the cavity of a
+  // 2 x 4 that overhangs it, unless another part closes the rest of that cavity.
+  box("3010.nfo",
+      "Stud -30 0 0\r\nStud -10 0 0\r\nStud 10 0 0\r\nStud 30 0 0\r\n"
+      "Bottom -30 24 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\nBottom 30 24 0\r\n");
+  std::string brick2x4;
+  for (const char* kind : {"Stud", "Bottom"}) {
+    for (const char* z : {"-10", "10"}) {
+      for (const char* x : {"-30", "-10", "10", "30"}) {
+        brick2x4 += std::string(kind) + " " + x + (kind == std::string("Stud") ? " 0 " : " 24 ") + z + "\r\n";
+      }
+    }
+  }
+  box("3001.nfo", brick2x4);
+  for (const char* part : {"3010.dat", "T3010.dat", "B3010.dat", "3001.dat", "T3001.dat", "B3001.dat"}) box(part);
+
+  struct Row {
+    const char* name;
+    const char* model;
+    Lines placements;  // the type-1 lines after AutoCheck
+  };
+  const Row rows[] = {
+      {"overhang",
+       "1 4 0 0 10 1 0 0 0 1 0 0 0 1 3010.dat\r\n"
+       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n",
+       {"1 4 0 0 10 1 0 0 0 1 0 0 0 1 3010.dat", "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat"}},
+      {"seated on two parts",
+       "1 4 0 0 10 1 0 0 0 1 0 0 0 1 3010.dat\r\n"
+       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "1 4 0 0 -10 1 0 0 0 1 0 0 0 1 3010.dat\r\n",
+       {"1 4 0 0 10 1 0 0 0 1 0 0 0 1 B\\T3010.dat", "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat",
+        "1 4 0 0 -10 1 0 0 0 1 0 0 0 1 B\\T3010.dat"}},
+      {"the other half in another file",
+       "0 FILE a.ldr\r\n"
+       "1 4 0 0 10 1 0 0 0 1 0 0 0 1 3010.dat\r\n"
+       "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+       "0 FILE b.ldr\r\n"
+       "1 4 0 0 -10 1 0 0 0 1 0 0 0 1 3010.dat\r\n",
+       {"1 4 0 0 10 1 0 0 0 1 0 0 0 1 3010.dat", "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat",
+        "1 4 0 0 -10 1 0 0 0 1 0 0 0 1 3010.dat"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    load(row.model);
+    ASSERT_TRUE(autoCheck());
+    Lines placements;
+    for (const std::string& line : lines()) {
+      if (line.starts_with("1 ")) placements.push_back(line);
+    }
+    EXPECT_EQ(placements, row.placements);
+  }
 }
 
 TEST_F(AutoCheck, BoxedNamesContributeThePointsOfThePartTheyStandFor) {
