@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "boxing/auto_check.h"
-#include "document/host.h"
-#include "document/session.h"
+#include "commands/host.h"
+#include "commands/session.h"
 #include "platform/local_file_system.h"
 #include "synthetic_model.h"
 

@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "boxing/auto_check.h"
-#include "document/command_boundary.h"
-#include "document/file_commands.h"
-#include "document/host.h"
-#include "document/session.h"
+#include "commands/command_boundary.h"
+#include "commands/file_commands.h"
+#include "commands/host.h"
+#include "commands/session.h"
 #include "platform/local_file_system.h"
 #include "synthetic_model.h"
 #include "window/open_dialog.h"

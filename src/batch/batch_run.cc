@@ -4,10 +4,10 @@
 #include <string>
 
 #include "boxing/auto_check.h"
-#include "document/busy_cursor.h"
-#include "document/file_commands.h"
-#include "document/scope_exit.h"
-#include "document/session.h"
+#include "commands/busy_cursor.h"
+#include "commands/file_commands.h"
+#include "commands/scope_exit.h"
+#include "commands/session.h"
 #include "platform/file_system.h"
 
 namespace vorerudiv {

@@ -13,9 +13,9 @@
 #include "boxing/point_key.h"
 #include "boxing/point_set.h"
 #include "boxing/replace.h"
-#include "document/busy_cursor.h"
-#include "document/scope_exit.h"
-#include "document/session.h"
+#include "commands/busy_cursor.h"
+#include "commands/scope_exit.h"
+#include "commands/session.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 

@@ -1,6 +1,6 @@
 #include "boxing/base_dir.h"
 
-#include "document/session.h"
+#include "commands/session.h"
 
 namespace vorerudiv {
 

@@ -1,7 +1,7 @@
 #include "boxing/replace.h"
 
 #include "boxing/library_paths.h"
-#include "document/session.h"
+#include "commands/session.h"
 #include "model/line_fields.h"
 #include "model/line_update.h"
 #include "platform/file_system.h"

@@ -4,9 +4,9 @@
 #include "boxing/auto_check.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
-#include "document/command_boundary.h"
-#include "document/file_commands.h"
-#include "document/session.h"
+#include "commands/command_boundary.h"
+#include "commands/file_commands.h"
+#include "commands/session.h"
 #include "platform/error.h"
 
 namespace vorerudiv {

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "commands/host.h"
 #include "document/activity_log.h"
-#include "document/host.h"
 
 namespace vorerudiv {
 

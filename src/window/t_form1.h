@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "document/session.h"
+#include "commands/session.h"
 #include "window/error_message_box.h"
 #include "window/open_dialog.h"
 

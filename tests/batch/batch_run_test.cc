@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "document/command_boundary.h"
+#include "commands/command_boundary.h"
 #include "platform/file_errors.h"
 #include "support/session_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "boxing/replace.h"
 
-#include "document/command_boundary.h"
+#include "commands/command_boundary.h"
 #include "support/session_fixture.h"
 
 namespace vorerudiv {

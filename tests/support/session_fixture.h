@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document/session.h"
+#include "commands/session.h"
 #include "platform/local_file_system.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "fitting/fit_options.h"
-#include "fitting/fit_run.h"
+#include "fit/fit_options.h"
+#include "fit/fit_run.h"
 #include "platform/error.h"
 #include "platform/local_file_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "fitting/fit_options.h"
+#include "fit/fit_options.h"
 
 namespace vorerudiv {
 

@@ -1,4 +1,4 @@
-#include "fitting/fit_options.h"
+#include "fit/fit_options.h"
 
 #include "platform/error.h"
 

@@ -1,4 +1,4 @@
-#include "fitting/fit_run.h"
+#include "fit/fit_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fitting/fit_options.h"
+#include "fit/fit_options.h"
+#include "fitting/tiny_library.h"
 #include "platform/error.h"
 #include "platform/local_file_system.h"
-#include "tiny_library.h"
 
 namespace vorerudiv {
 namespace {

@@ -1,4 +1,4 @@
-#include "document/error_box.h"
+#include "commands/error_box.h"
 
 #include <gtest/gtest.h>
 

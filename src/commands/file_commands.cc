@@ -1,9 +1,9 @@
-#include "document/file_commands.h"
+#include "commands/file_commands.h"
 
-#include "document/busy_cursor.h"
-#include "document/host.h"
-#include "document/scope_exit.h"
-#include "document/session.h"
+#include "commands/busy_cursor.h"
+#include "commands/host.h"
+#include "commands/scope_exit.h"
+#include "commands/session.h"
 #include "platform/path_text.h"
 
 namespace vorerudiv {

@@ -1,11 +1,11 @@
-#include "document/file_commands.h"
+#include "commands/file_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "document/command_boundary.h"
-#include "document/session.h"
+#include "commands/command_boundary.h"
+#include "commands/session.h"
 #include "platform/local_file_system.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/host.h"
+#include "commands/host.h"
 
 namespace vorerudiv {
 

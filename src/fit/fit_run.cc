@@ -1,4 +1,4 @@
-#include "fitting/fit_run.h"
+#include "fit/fit_run.h"
 
 #include <map>
 #include <ostream>

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "document/error_box.h"
-#include "document/host.h"
-#include "document/session.h"
+#include "commands/error_box.h"
+#include "commands/host.h"
+#include "commands/session.h"
 #include "platform/file_system.h"
 
 namespace vorerudiv {
