@@ -16,6 +16,7 @@
 #include "commands/busy_cursor.h"
 #include "commands/scope_exit.h"
 #include "commands/session.h"
+#include "model/box_library.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
 
@@ -28,9 +29,9 @@ std::string_view withoutBoxPrefix(std::string_view name) {
   const auto startsWith = [&name](std::string_view prefix) {
     return name.size() >= prefix.size() && equalsIgnoringCase(name.substr(0, prefix.size()), prefix);
   };
-  if (startsWith("B\\T")) name.remove_prefix(3);
-  if (startsWith("B\\B")) name.remove_prefix(3);
-  if (isBox(name)) name.remove_prefix(2);
+  if (startsWith(kStudsCoveredPrefix)) name.remove_prefix(kStudsCoveredPrefix.size());
+  if (startsWith(kUndersideCoveredPrefix)) name.remove_prefix(kUndersideCoveredPrefix.size());
+  if (isBox(name)) name.remove_prefix(kFullBoxPrefix.size());
   return name;
 }
 
@@ -149,7 +150,7 @@ bool AutoCheck::isCovered(Pass pass, std::uint32_t section, const PlacementParam
   return true;
 }
 
-void replaceWith(Session& session, const char* prefix) {
+void replaceWith(Session& session, std::string_view prefix) {
   session.BoxPrefix = prefix;
   cmdReplaceClick(session);
 }
@@ -167,11 +168,11 @@ void cmdFittingsClick(Session& session) {
   session.BoxedTotal = 0;
   check.collectPoints();
   check.markCovered(Pass::Full);
-  replaceWith(session, "B\\");
+  replaceWith(session, kFullBoxPrefix);
   check.markCovered(Pass::Stud);
-  replaceWith(session, "B\\T");
+  replaceWith(session, kStudsCoveredPrefix);
   check.markCovered(Pass::Bottom);
-  replaceWith(session, "B\\B");
+  replaceWith(session, kUndersideCoveredPrefix);
 
   Document& document = session.document;
   for (size_t i = 0; i < document.count(); ++i) document.setChecked(i, false);

@@ -1,31 +1,31 @@
 #include "boxing/library_paths.h"
 
+#include "model/box_library.h"
+
 namespace vorerudiv {
 namespace {
 
-std::string boxFolderPath(std::string_view baseDir, std::string_view partName, std::string_view extension) {
+std::string inBoxFolder(std::string_view baseDir, std::string_view fileName) {
   std::string path(baseDir);
-  path += "Parts\\B\\";
-  path += partStem(partName);
-  path += extension;
+  path += kPartsFolder;
+  path += kBoxFolder;
+  path += fileName;
   return path;
 }
 
 }  // namespace
 
-std::string_view partStem(std::string_view partName) { return partName.substr(0, partName.size() - 4); }
-
 std::string fittingFilePath(std::string_view baseDir, std::string_view partName) {
-  return boxFolderPath(baseDir, partName, ".nfo");
+  return inBoxFolder(baseDir, fittingFileName(partName));
 }
 
 std::string boxPartProbePath(std::string_view baseDir, std::string_view partName) {
-  return boxFolderPath(baseDir, partName, ".dat");
+  return inBoxFolder(baseDir, boxFileName(kFullBoxPrefix, partName));
 }
 
 std::string boxVariantPath(std::string_view baseDir, std::string_view boxName) {
   std::string path(baseDir);
-  path += "Parts\\";
+  path += kPartsFolder;
   path += boxName;
   return path;
 }

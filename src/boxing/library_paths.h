@@ -5,9 +5,6 @@
 
 namespace vorerudiv {
 
-/// A part's file name less its last four characters (normally ".dat"); the name has more.
-std::string_view partStem(std::string_view partName);
-
 /// `BaseDir` + "Parts\B\" + stem + ".nfo": the fitting file of a part.
 std::string fittingFilePath(std::string_view baseDir, std::string_view partName);
 

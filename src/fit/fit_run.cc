@@ -10,6 +10,7 @@
 #include "fitting/part_analysis.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
+#include "model/box_library.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
@@ -33,7 +34,7 @@ std::string partFileName(const std::string& argument) {
 /// Raises NotAnalysable when the box names of `name` would also be those of another part: the
 /// variant prefixes T and B make "T" + stem's box and stem's stud variant the same file.
 void checkBoxNames(PartLibrary& library, const std::string& name) {
-  const std::string_view stem = boxStem(name);
+  const std::string_view stem = partStem(name);
   std::vector<std::string> rivals{"t" + std::string(name), "b" + std::string(name)};
   if (stem.size() > 1 && (asciiLower(stem[0]) == 't' || asciiLower(stem[0]) == 'b')) rivals.push_back(name.substr(1));
   for (const std::string& rival : rivals) {
@@ -58,10 +59,9 @@ class Fitter {
       const PlacedNode root = placePart(library_, name);
       const PartAnalysis analysis = analysePart(root);
       const BoxFiles box = boxFiles(name, library_.file(name), root, analysis);
-      const std::string stem(boxStem(name));
-      files = {{stem + ".nfo", box.fitting}, {stem + ".dat", box.full}};
-      if (box.studsCovered) files.emplace_back("T" + stem + ".dat", *box.studsCovered);
-      files.emplace_back("B" + stem + ".dat", box.undersideCovered);
+      files = {{fittingFileName(name), box.fitting}, {boxFileName(kFullBoxPrefix, name), box.full}};
+      if (box.studsCovered) files.emplace_back(boxFileName(kStudsCoveredPrefix, name), *box.studsCovered);
+      files.emplace_back(boxFileName(kUndersideCoveredPrefix, name), box.undersideCovered);
     } catch (const NotAnalysable& reason) {
       skip(name, reason.category(), reason.what());
       return;
@@ -85,9 +85,9 @@ class Fitter {
   void write(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
     long written = 0, kept = 0;
     try {
-      library_.fileSystem().createDirectory(library_.pathOf("parts/b"));
+      library_.fileSystem().createDirectory(library_.pathOf(kBoxFolderPath));
       for (const auto& [fileName, bytes] : files) {
-        const std::string path = library_.pathOf("parts/b/" + fileName);
+        const std::string path = library_.pathOf(std::string(kBoxFolderPath) + "/" + fileName);
         if (!force_ && library_.fileSystem().fileExists(path)) {
           ++kept;
           continue;

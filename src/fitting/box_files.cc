@@ -5,6 +5,7 @@
 #include "document/text_file.h"
 #include "fitting/ldraw_lines.h"
 #include "fitting/shell.h"
+#include "model/box_library.h"
 #include "model/coordinate_text.h"
 
 namespace vorerudiv {
@@ -31,7 +32,7 @@ std::string variantText(std::string_view partName, const PartFile& part, std::st
   if (title.front() != '~') title.insert(0, "~");
   std::vector<std::string> lines{
       "0 " + title + " - " + std::string(titleSuffix),
-      "0 Name: " + std::string(prefix) + std::string(boxStem(partName)) + ".dat",
+      "0 Name: " + std::string(kBoxFolder) + boxFileName(prefix, partName),
       "0 Author: vorerudiv-fit",
       "0 !LDRAW_ORG Unofficial_Part",
   };
@@ -53,26 +54,26 @@ GeometryLines shellLines(const std::vector<ShellFace>& faces) {
 
 }  // namespace
 
-std::string_view boxStem(std::string_view partName) { return partName.substr(0, partName.size() - 4); }
-
 BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedNode& root,
                   const PartAnalysis& analysis) {
   BoxFiles files;
   files.fitting = fittingText(analysis);
 
   const std::vector<ShellFace> closed = shellFaces(analysis.slabs, true);
-  files.full = variantText(partName, part, "B\\", "Box", "its studs and its underside are covered", shellLines(closed));
+  files.full =
+      variantText(partName, part, kFullBoxPrefix, "Box", "its studs and its underside are covered", shellLines(closed));
 
   GeometryLines withStuds = shellLines(closed);
   for (const PlacedNode* stud : analysis.studs) addReference(*stud, withStuds);
-  files.undersideCovered = variantText(partName, part, "B\\B", "Box with Studs", "its underside is covered", withStuds);
+  files.undersideCovered =
+      variantText(partName, part, kUndersideCoveredPrefix, "Box with Studs", "its underside is covered", withStuds);
 
   if (analysis.studs.empty()) return files;
   const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
   GeometryLines withUnderside = shellLines(open);
   addUnderside(root, open, withUnderside);
   files.studsCovered =
-      variantText(partName, part, "B\\T", "Box with Underside", "its studs are covered", withUnderside);
+      variantText(partName, part, kStudsCoveredPrefix, "Box with Underside", "its studs are covered", withUnderside);
   return files;
 }
 

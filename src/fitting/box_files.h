@@ -19,9 +19,6 @@ struct BoxFiles {
   std::string undersideCovered;  ///< parts/b/BSTEM.dat: the closed body with its studs
 };
 
-/// The stem of a part file name: the name less its last four characters.
-std::string_view boxStem(std::string_view partName);
-
 /// The files of the analysed part `partName`, whose file is `part` and tree `root`. Each variant
 /// is a certified LDraw part of its own in colour 16, naming itself B\..., crediting the part it
 /// was made from and carrying that part's licence line.

@@ -23,9 +23,6 @@ struct Shape {
   bool counterClockwise = true;
   /// The winding means something: the file is certified and culling is not switched off.
   bool windingKnown = false;
-
-  /// Number of vertices that carry the shape's own geometry (an optional line's control points not).
-  int vertexCount() const { return type == 3 ? 3 : type == 4 ? 4 : 2; }
 };
 
 /// A type-1 line: a sub-file placed with a transform.

@@ -22,6 +22,7 @@ struct PlacedShape {
   /// Its vertices, in this order, run clockwise seen from its front in the part frame.
   bool reversed = false;
 
+  /// Number of vertices that carry the shape's own geometry (an optional line's control points not).
   int vertexCount() const { return type == 3 ? 3 : type == 4 ? 4 : 2; }
 };
 
