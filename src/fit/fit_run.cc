@@ -1,5 +1,6 @@
 #include "fit/fit_run.h"
 
+#include <exception>
 #include <map>
 #include <ostream>
 #include <string>
@@ -68,6 +69,10 @@ class Fitter {
     } catch (const Error& error) {
       skip(name, "missing or unreadable file", error.what());
       return;
+    } catch (const std::exception& failure) {
+      // Anything else, memory running out included, ends this part and not the run.
+      skip(name, "analysis failed", std::string("analysis failed (") + failure.what() + ")");
+      return;
     }
     ++totals_.analysed;
     write(name, files);
@@ -95,7 +100,7 @@ class Fitter {
         library_.fileSystem().writeFile(path, bytes);
         ++written;
       }
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
       ++totals_.failed;
       totals_.written += written;
       totals_.kept += kept;

@@ -12,6 +12,9 @@ namespace vorerudiv {
 namespace {
 
 constexpr double kPitch = 20;
+/// The largest footprint side, 128 studs: larger than any real part, and it bounds the rasters
+/// that sample the faces.
+constexpr double kMaxSide = 128 * kPitch;
 constexpr double kStudRadius = 6;
 /// A flat face may miss this share of its samples: where curved primitives meet straight faces
 /// their outlines leave slivers. A real hole, even a Technic one, opens far more.
@@ -180,6 +183,9 @@ PartAnalysis analysePart(const PlacedNode& root) {
 
   const Rect footprint = footprintOf(body.polygons);
   const double width = footprint.maxX - footprint.minX, depth = footprint.maxZ - footprint.minZ;
+  if (width > kMaxSide || depth > kMaxSide) {
+    throw NotAnalysable("footprint too large", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
+  }
   if (!wholeSteps(width, kPitch) || !wholeSteps(depth, kPitch)) {
     throw NotAnalysable("footprint off the 20-unit grid", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
   }

@@ -27,8 +27,8 @@ struct PartAnalysis {
 ///   at each one's origin;
 /// - the body is everything else; only the part's colour and edge colour may appear in it; it
 ///   must be a stack of boxes (see bodySlabs) whose overall footprint measures whole multiples
-///   of 20 units, with no polygon outside the stack and the top face and every step between
-///   layers drawn without a hole (stud feet aside, but not the hole of an open stud);
+///   of 20 units and at most 2560 units a side, with no polygon outside the stack and the top face and every step
+///   between layers drawn without a hole (stud feet aside, but not the hole of an open stud);
 /// - the stud grid runs at 20-unit steps from 10 units inside the footprint's corner;
 /// - a "Top" line at each grid position of an exposed top face whose whole 20 x 20 cell is flat
 ///   and free of studs, at the face's height;

@@ -1,5 +1,8 @@
 #include "fitting/placed_part.h"
 
+#include <string>
+
+#include "fitting/not_analysable.h"
 #include "fitting/part_file.h"
 #include "fitting/part_library.h"
 #include "platform/error.h"
@@ -9,13 +12,31 @@ namespace {
 
 // Real parts nest a handful of levels; a file that includes itself nests without end.
 constexpr int kMaxDepth = 32;
+// Real parts place a few thousand sub-files and a few ten thousand shapes; files that place
+// their sub-files several times each can multiply that beyond any memory.
+constexpr long kMaxPlacedLines = 1'000'000;
+
+/// Counts the sub-files and shapes placed so far in one part's tree.
+class PlacedLines {
+ public:
+  void add(std::size_t count) {
+    placed_ += static_cast<long>(count);
+    if (placed_ > kMaxPlacedLines) {
+      throw NotAnalysable("too large to expand", "more than " + std::to_string(kMaxPlacedLines) + " placed lines");
+    }
+  }
+
+ private:
+  long placed_ = 0;
+};
 
 std::string resolvedColour(const std::string& written, const std::string& parent) {
   return written == kMainColour ? parent : written;
 }
 
-void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int depth) {
+void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int depth, PlacedLines& placed) {
   if (depth > kMaxDepth) throw Error(node.name + ": too deeply nested");
+  placed.add(file.shapes.size() + file.references.size());
   const bool mirrored = node.toPart.determinant() < 0;
   for (const Shape& shape : file.shapes) {
     PlacedShape placed;
@@ -35,7 +56,7 @@ void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int de
     child.cullable = node.cullable && reference.cullable;
     const PartFile& sub = library.file(reference.name);
     child.stud = topStudPrimitive(reference.name);
-    if (!child.stud) expand(library, sub, child, depth + 1);
+    if (!child.stud) expand(library, sub, child, depth + 1, placed);
     node.children.push_back(std::move(child));
   }
 }
@@ -47,7 +68,8 @@ PlacedNode placePart(PartLibrary& library, std::string_view name) {
   root.colour = std::string(kMainColour);
   const PartFile& file = library.file(name);
   root.cullable = file.certified;
-  expand(library, file, root, 0);
+  PlacedLines placed;
+  expand(library, file, root, 0, placed);
   return root;
 }
 

@@ -40,8 +40,9 @@ struct PlacedNode {
 };
 
 /// The file tree of the part `name` (looked up like any reference), every sub-file expanded
-/// with its full transform except the top stud primitives. Raises the library's errors and
-/// "NAME: too deeply nested" for a file that references itself.
+/// with its full transform except the top stud primitives. Raises the library's errors,
+/// "NAME: too deeply nested" for a file that references itself, and NotAnalysable for a tree of
+/// more than a million sub-files and shapes.
 PlacedNode placePart(PartLibrary& library, std::string_view name);
 
 }  // namespace vorerudiv

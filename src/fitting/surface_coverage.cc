@@ -54,6 +54,13 @@ std::vector<Outline> outlinesAt(const std::vector<BodyPolygon>& polygons, double
   return outlines;
 }
 
+/// The cell number `cell` within a row of `count` cells. Clamped while still a double: a
+/// rectangle of no width has a step of 0, which makes the cell infinite or not a number.
+long clampedCell(double cell, long count) {
+  if (!(cell > 0)) return 0;
+  return cell < static_cast<double>(count - 1) ? static_cast<long>(cell) : count - 1;
+}
+
 /// The raster of one rectangle; each shape marks only the samples under its own bounds.
 class Raster {
  public:
@@ -68,10 +75,10 @@ class Raster {
   /// Gives every still open sample within the bounds for which `inside` holds the state `mark`.
   template <typename Inside>
   void mark(double minX, double maxX, double minZ, double maxZ, char mark, Inside inside) {
-    const long c0 = std::max(0L, static_cast<long>(std::floor((minX - rect_.minX) / stepX_)));
-    const long c1 = std::min(columns_ - 1, static_cast<long>(std::ceil((maxX - rect_.minX) / stepX_)));
-    const long r0 = std::max(0L, static_cast<long>(std::floor((minZ - rect_.minZ) / stepZ_)));
-    const long r1 = std::min(rows_ - 1, static_cast<long>(std::ceil((maxZ - rect_.minZ) / stepZ_)));
+    const long c0 = clampedCell(std::floor((minX - rect_.minX) / stepX_), columns_);
+    const long c1 = clampedCell(std::ceil((maxX - rect_.minX) / stepX_), columns_);
+    const long r0 = clampedCell(std::floor((minZ - rect_.minZ) / stepZ_), rows_);
+    const long r1 = clampedCell(std::ceil((maxZ - rect_.minZ) / stepZ_), rows_);
     for (long r = r0; r <= r1; ++r) {
       for (long c = c0; c <= c1; ++c) {
         char& state = state_[static_cast<size_t>(r * columns_ + c)];

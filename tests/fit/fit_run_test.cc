@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +119,72 @@ TEST_F(FitRunTest, AFileThatCannotBeWrittenFailsThePartAndTheRun) {
                             "/lib/parts/b/3004.nfo\". Not a directory\n"
                             "Parts: 1 (1 analysed, 0 skipped, 1 failed)\n"
                             "Files: 0 written, 0 kept\n");
+}
+
+/// 26 files, each placing the next one twice: 2^25 placements of the last.
+std::string doublingSubFiles(TempDir& dir) {
+  for (int k = 0; k < 25; ++k) {
+    const std::string next = "s\\d" + std::to_string(k + 1) + ".dat";
+    dir.write("lib/parts/s/d" + std::to_string(k) + ".dat",
+              crlf("0 Level\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + next + "\n1 16 0 1 0 1 0 0 0 1 0 0 0 1 " + next + "\n"));
+  }
+  dir.write("lib/parts/s/d25.dat", crlf("0 Leaf\n2 24 0 0 0 1 0 0\n"));
+  return crlf("0 Doubling\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\d0.dat\n");
+}
+
+TEST_F(FitRunTest, PartsBeyondTheBoundsAreSkippedAndTheRunGoesOn) {
+  const struct {
+    const char* name;
+    std::string part;
+    std::string category;
+    std::string detail;
+  } rows[] = {
+      {"a footprint too large to sample", brickPart("Wide", {10000, 1, 8, false}), "footprint too large",
+       "200000 x 20"},
+      {"a footprint whose samples no integer counts", brickPart("Huge", {100000000, 100000000, 8, false}),
+       "footprint too large", "2000000000 x 2000000000"},
+      {"sub-files that expand without end", doublingSubFiles(dir_), "too large to expand",
+       "more than 1000000 placed lines"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    dir_.write("lib/parts/wide.dat", row.part);
+    EXPECT_EQ(run({"--force", "wide", "3004"}), 0);
+    EXPECT_EQ(out_.str(), "wide.dat: skipped, " + row.category + " (" + row.detail +
+                              ")\n"
+                              "3004.dat: wrote 4 files\n"
+                              "Parts: 2 (1 analysed, 1 skipped)\n"
+                              "  skipped, " +
+                              row.category +
+                              ": 1\n"
+                              "Files: 4 written, 0 kept\n");
+    EXPECT_FALSE(dir_.exists("lib/parts/b/wide.nfo"));
+  }
+}
+
+/// The machine's file system, except that reading one file runs out of memory.
+class ExhaustingFileSystem : public LocalFileSystem {
+ public:
+  explicit ExhaustingFileSystem(std::string failing) : failing_(std::move(failing)) {}
+  std::string readFile(std::string_view path) override {
+    if (path.ends_with(failing_)) throw std::bad_alloc();
+    return LocalFileSystem::readFile(path);
+  }
+
+ private:
+  std::string failing_;
+};
+
+TEST_F(FitRunTest, AnyFailureOfOnePartSkipsItAndTheRunGoesOn) {
+  ExhaustingFileSystem fs("/3069b.dat");
+  std::ostringstream out, progress;
+  EXPECT_EQ(runFit(fs, parseFitOptions({"--ldraw", dir_.path() + "/lib", "3069b", "3004"}), out, progress), 0);
+  EXPECT_EQ(out.str(),
+            "3069b.dat: skipped, analysis failed (std::bad_alloc)\n"
+            "3004.dat: wrote 4 files\n"
+            "Parts: 2 (1 analysed, 1 skipped)\n"
+            "  skipped, analysis failed: 1\n"
+            "Files: 4 written, 0 kept\n");
 }
 
 TEST_F(FitRunTest, LongRunsReportProgressEveryHundredParts) {
