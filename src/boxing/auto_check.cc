@@ -75,7 +75,7 @@ void AutoCheck::collectPoints() {
     const LineFields fields = splitFields(line);
     if (beginsModelSection(fields)) ++section;
     if (!isEligiblePlacement(line, fields)) continue;
-    const std::string_view part = withoutBoxPrefix(fields[14]);
+    const std::string_view part = withoutBoxPrefix(field(fields, 15));
     if (part.size() <= 4) continue;
     const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
     session_.log.append("Searching for " + fittingPath);
@@ -127,7 +127,7 @@ void AutoCheck::markCovered(Pass pass) {
     const LineFields fields = splitFields(line);
     if (beginsModelSection(fields)) ++section;
     if (!isEligiblePlacement(line, fields)) continue;
-    const std::string_view part = fields[14];
+    const std::string_view part = field(fields, 15);
     const std::string probePath = boxPartProbePath(session_.BaseDir, part);
     session_.log.append("Searching for " + probePath);
     if (!library_.fileExists(part, probePath)) continue;

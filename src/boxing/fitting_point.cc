@@ -18,11 +18,11 @@ FittingKind kindOf(std::string_view text) {
 FittingPoint readFittingPoint(std::string_view line) {
   const LineFields fields = splitFields(line);
   FittingPoint point{};
-  point.lx = readNumber(fields[1]);
-  point.ly = readNumber(fields[2]);
-  point.lz = readNumber(fields[3]);
-  point.kindText = fields[0];
-  point.kind = kindOf(fields[0]);
+  point.lx = readNumber(field(fields, 2));
+  point.ly = readNumber(field(fields, 3));
+  point.lz = readNumber(field(fields, 4));
+  point.kindText = field(fields, 1);
+  point.kind = kindOf(point.kindText);
   return point;
 }
 

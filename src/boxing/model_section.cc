@@ -3,7 +3,7 @@
 namespace vorerudiv {
 
 bool beginsModelSection(const LineFields& fields) {
-  return fields[0] == "0" && (fields[1] == "FILE" || fields[1] == "NOFILE");
+  return field(fields, 1) == "0" && (field(fields, 2) == "FILE" || field(fields, 2) == "NOFILE");
 }
 
 }  // namespace vorerudiv

@@ -4,12 +4,6 @@
 #include "model/number_text.h"
 
 namespace vorerudiv {
-namespace {
-
-// Field numbers as LDraw counts them, from 1.
-std::string_view field(const LineFields& fields, int number) { return fields[static_cast<size_t>(number - 1)]; }
-
-}  // namespace
 
 bool isEligiblePlacement(std::string_view line, const LineFields& fields) {
   if (ldLineType(line) != 1) return false;

@@ -18,6 +18,11 @@ inline bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 /// All fifteen fields of `line` in one pass.
 LineFields splitFields(std::string_view line);
 
+/// Field `number` (1 to 15, as LDraw counts them) of the split fields.
+constexpr std::string_view field(const LineFields& fields, int number) {
+  return fields[static_cast<std::size_t>(number - 1)];
+}
+
 /// Field `field` (1 to 15) of `line`; the empty text for any other number.
 std::string_view ldExtractFromLine(std::string_view line, int field);
 

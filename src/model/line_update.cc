@@ -17,20 +17,20 @@ constexpr std::size_t kNumberCount = kLastNumberField - kFirstNumberField + 1;
 
 }  // namespace
 
-std::string ldLineUpdate(std::string_view line, int field, std::string_view newText) {
+std::string ldLineUpdate(std::string_view line, int fieldNumber, std::string_view newText) {
   const LineFields fields = splitFields(line);
-  std::string_view colour = fields[kColourField - 1];
+  std::string_view colour = field(fields, kColourField);
   std::array<double, kNumberCount> numbers;
   for (std::size_t i = 0; i < kNumberCount; ++i) {
-    numbers[i] = readNumber(fields[kFirstNumberField - 1 + i]);
+    numbers[i] = readNumber(field(fields, kFirstNumberField + static_cast<int>(i)));
   }
-  std::string_view name = fields[kNameField - 1];
+  std::string_view name = field(fields, kNameField);
 
-  if (field == kColourField) {
+  if (fieldNumber == kColourField) {
     colour = newText;
-  } else if (field >= kFirstNumberField && field <= kLastNumberField) {
-    numbers[field - kFirstNumberField] = readNumber(newText);
-  } else if (field == kNameField) {
+  } else if (fieldNumber >= kFirstNumberField && fieldNumber <= kLastNumberField) {
+    numbers[fieldNumber - kFirstNumberField] = readNumber(newText);
+  } else if (fieldNumber == kNameField) {
     name = newText;
   }
 
