@@ -13,16 +13,6 @@
 namespace vorerudiv {
 namespace {
 
-// Writes the model's output when its AutoCheck enabled Save, also after an AutoCheck that
-// raised once it had boxed something.
-void writeOutputIfChanged(Session& session, const std::string& name, const std::string& fullPath) {
-  if (!session.saveEnabled) return;
-  const std::string outputPath = fullPath + std::string(kOutputSuffix);
-  session.document.saveToFile(session.fileSystem, outputPath);
-  session.log.append("Saved " + outputPath);
-  session.lstProcessed.append(name + std::string(kOutputSuffix));
-}
-
 void processEntry(Session& session, const std::string& name) {
   session.document.clear();
   if (session.lstProcessed.containsIgnoringCase(name)) return;
@@ -41,7 +31,8 @@ void processEntry(Session& session, const std::string& name) {
   } catch (...) {
     autoCheckError = std::current_exception();
   }
-  writeOutputIfChanged(session, name, fullPath);
+  // The output is written whenever the AutoCheck enabled Save, also when it raised after boxing.
+  if (session.saveEnabled) saveModified(session, fullPath, name);
   if (autoCheckError) std::rethrow_exception(autoCheckError);
 }
 

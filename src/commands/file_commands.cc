@@ -23,12 +23,16 @@ void cmdOpenClick(Session& session) {
   session.lblFilename = session.sourcePath;
 }
 
-void cmdSaveClick(Session& session) {
-  const std::string outputPath = session.sourcePath + std::string(kOutputSuffix);
+void saveModified(Session& session, std::string_view modelPath, std::string_view modelName) {
+  const std::string outputPath = std::string(modelPath) + std::string(kOutputSuffix);
   session.document.saveToFile(session.fileSystem, outputPath);
-  session.saveEnabled = false;
   session.log.append("Saved " + outputPath);
-  session.lstProcessed.append(std::string(fileNamePart(session.sourcePath)) + std::string(kOutputSuffix));
+  session.lstProcessed.append(std::string(modelName) + std::string(kOutputSuffix));
+}
+
+void cmdSaveClick(Session& session) {
+  saveModified(session, session.sourcePath, fileNamePart(session.sourcePath));
+  session.saveEnabled = false;
 }
 
 void cmdExitClick(Session& session) { session.host.requestClose(); }

@@ -14,6 +14,11 @@ struct Session;
 /// after "Loading..." and the "Loaded " line have been logged.
 void cmdOpenClick(Session& session);
 
+/// Writes the document to `modelPath` followed by ".modified.ldr", logs "Saved " with that path
+/// and records `modelName` followed by ".modified.ldr" in lstProcessed. Raises the create or
+/// write error; nothing is then logged or recorded.
+void saveModified(Session& session, std::string_view modelPath, std::string_view modelName);
+
 /// Save: writes the document to the source path followed by ".modified.ldr". Raises the create
 /// or write error; Save then stays enabled and nothing is logged or recorded.
 void cmdSaveClick(Session& session);
