@@ -11,6 +11,7 @@
 #include "fitting/part_analysis.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
+#include "fitting/variant_check.h"
 #include "model/box_library.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -47,7 +48,8 @@ void checkBoxNames(PartLibrary& library, const std::string& name) {
 
 class Fitter {
  public:
-  Fitter(PartLibrary& library, bool force, std::ostream& out) : library_(library), force_(force), out_(out) {}
+  Fitter(PartLibrary& library, bool force, VariantCheck* check, std::ostream& out)
+      : library_(library), force_(force), check_(check), out_(out) {}
 
   void fit(const std::string& name) {
     ++totals_.parts;
@@ -60,9 +62,11 @@ class Fitter {
       const PlacedNode root = placePart(library_, name);
       const PartAnalysis analysis = analysePart(root);
       const BoxFiles box = boxFiles(name, library_.file(name), root, analysis);
-      files = {{fittingFileName(name), box.fitting}, {boxFileName(kFullBoxPrefix, name), box.full}};
-      if (box.studsCovered) files.emplace_back(boxFileName(kStudsCoveredPrefix, name), *box.studsCovered);
-      files.emplace_back(boxFileName(kUndersideCoveredPrefix, name), box.undersideCovered);
+      files = {{fittingFileName(name), box.fitting}};
+      for (const BoxVariant& variant : box.variants) {
+        verify(root, analysis, variant);
+        files.emplace_back(variant.fileName, variant.text);
+      }
     } catch (const NotAnalysable& reason) {
       skip(name, reason.category(), reason.what());
       return;
@@ -81,6 +85,13 @@ class Fitter {
   const Totals& totals() const { return totals_; }
 
  private:
+  // Every variant is checked before anything of the part is written.
+  void verify(const PlacedNode& root, const PartAnalysis& analysis, const BoxVariant& variant) {
+    if (check_ == nullptr) return;
+    const std::string refusal = check_->refusal(library_, root, analysis, variant);
+    if (!refusal.empty()) throw NotAnalysable("variant differs from its part", variant.fileName + ": " + refusal);
+  }
+
   void skip(const std::string& name, const std::string& category, const std::string& reason) {
     ++totals_.skipped;
     ++totals_.skippedBecause[category];
@@ -116,6 +127,7 @@ class Fitter {
 
   PartLibrary& library_;
   bool force_;
+  VariantCheck* check_;
   std::ostream& out_;
   Totals totals_;
 };
@@ -130,7 +142,8 @@ void printSummary(const Totals& totals, std::ostream& out) {
 
 }  // namespace
 
-int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress) {
+int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress,
+           VariantCheck* check) {
   PartLibrary library(fileSystem, options.ldrawDirectory);
   if (!fileSystem.directoryExists(library.pathOf("parts"))) {
     throw Error("no parts folder in " + options.ldrawDirectory);
@@ -139,7 +152,7 @@ int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out,
   for (const std::string& part : options.parts) names.push_back(partFileName(part));
   if (names.empty()) names = library.partNames();
 
-  Fitter fitter(library, options.force, out);
+  Fitter fitter(library, options.force, check, out);
   long done = 0;
   for (const std::string& name : names) {
     fitter.fit(name);

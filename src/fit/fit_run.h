@@ -7,11 +7,14 @@
 namespace vorerudiv {
 
 class FileSystem;
+class VariantCheck;
 
 /// Runs the generator: for each part (the named ones, or every file of parts/) one line on
 /// `out` saying how many of its files were written or kept, or why the part was skipped; every 100 parts a progress
 /// line on `progress`; at the end a summary on `out`. Returns 0, or 1 when a file could not be
-/// written. Raises Error when the directory holds no parts/ folder.
-int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress);
+/// written. Raises Error when the directory holds no parts/ folder. A part any of whose variants
+/// `check` refuses is skipped with the reason; without a check every variant is written.
+int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress,
+           VariantCheck* check = nullptr);
 
 }  // namespace vorerudiv

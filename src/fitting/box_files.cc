@@ -54,26 +54,37 @@ GeometryLines shellLines(const std::vector<ShellFace>& faces) {
 
 }  // namespace
 
+const BoxVariant* BoxFiles::variant(CoveredSide side) const {
+  for (const BoxVariant& v : variants) {
+    if (v.covered == side) return &v;
+  }
+  return nullptr;
+}
+
 BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedNode& root,
                   const PartAnalysis& analysis) {
   BoxFiles files;
   files.fitting = fittingText(analysis);
 
   const std::vector<ShellFace> closed = shellFaces(analysis.slabs, true);
-  files.full =
-      variantText(partName, part, kFullBoxPrefix, "Box", "its studs and its underside are covered", shellLines(closed));
+  files.variants.push_back({boxFileName(kFullBoxPrefix, partName), CoveredSide::Both,
+                            variantText(partName, part, kFullBoxPrefix, "Box",
+                                        "its studs and its underside are covered", shellLines(closed))});
+
+  if (!analysis.studs.empty()) {
+    const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
+    GeometryLines withUnderside = shellLines(open);
+    addUnderside(root, open, withUnderside);
+    files.variants.push_back({boxFileName(kStudsCoveredPrefix, partName), CoveredSide::Studs,
+                              variantText(partName, part, kStudsCoveredPrefix, "Box with Underside",
+                                          "its studs are covered", withUnderside)});
+  }
 
   GeometryLines withStuds = shellLines(closed);
   for (const PlacedNode* stud : analysis.studs) addReference(*stud, withStuds);
-  files.undersideCovered =
-      variantText(partName, part, kUndersideCoveredPrefix, "Box with Studs", "its underside is covered", withStuds);
-
-  if (analysis.studs.empty()) return files;
-  const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
-  GeometryLines withUnderside = shellLines(open);
-  addUnderside(root, open, withUnderside);
-  files.studsCovered =
-      variantText(partName, part, kStudsCoveredPrefix, "Box with Underside", "its studs are covered", withUnderside);
+  files.variants.push_back(
+      {boxFileName(kUndersideCoveredPrefix, partName), CoveredSide::Underside,
+       variantText(partName, part, kUndersideCoveredPrefix, "Box with Studs", "its underside is covered", withStuds)});
   return files;
 }
 

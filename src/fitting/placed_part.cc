@@ -61,16 +61,21 @@ void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int de
   }
 }
 
-}  // namespace
-
-PlacedNode placePart(PartLibrary& library, std::string_view name) {
+PlacedNode placeFile(PartLibrary& library, const PartFile& file) {
   PlacedNode root;
   root.colour = std::string(kMainColour);
-  const PartFile& file = library.file(name);
   root.cullable = file.certified;
   PlacedLines placed;
   expand(library, file, root, 0, placed);
   return root;
+}
+
+}  // namespace
+
+PlacedNode placePart(PartLibrary& library, std::string_view name) { return placeFile(library, library.file(name)); }
+
+PlacedNode placeFileText(PartLibrary& library, std::string_view bytes) {
+  return placeFile(library, parsePartFile(bytes));
 }
 
 }  // namespace vorerudiv

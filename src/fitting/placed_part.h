@@ -45,4 +45,8 @@ struct PlacedNode {
 /// more than a million sub-files and shapes.
 PlacedNode placePart(PartLibrary& library, std::string_view name);
 
+/// The tree of a file that is not in the library, given by its bytes (a variant before it is
+/// written); its sub-files are looked up in the library.
+PlacedNode placeFileText(PartLibrary& library, std::string_view bytes);
+
 }  // namespace vorerudiv

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "fit/fit_options.h"
+#include "fitting/part_analysis.h"
+#include "fitting/placed_part.h"
 #include "fitting/tiny_library.h"
+#include "fitting/variant_check.h"
 #include "platform/error.h"
 #include "platform/local_file_system.h"
 
@@ -31,12 +34,12 @@ class FitRunTest : public ::testing::Test {
                                          "4 16 4 0 -4 4 8 -4 4 8 4 4 0 4\n"));
   }
 
-  int run(std::vector<std::string> arguments) {
+  int run(std::vector<std::string> arguments, VariantCheck* check = nullptr) {
     arguments.insert(arguments.begin(), {"--ldraw", dir_.path() + "/lib"});
     out_.str("");
     progress_.str("");
     LocalFileSystem fs;
-    return runFit(fs, parseFitOptions(arguments), out_, progress_);
+    return runFit(fs, parseFitOptions(arguments), out_, progress_, check);
   }
 
   TempDir dir_;
@@ -191,6 +194,36 @@ TEST_F(FitRunTest, LongRunsReportProgressEveryHundredParts) {
   for (int k = 0; k < 200; ++k) dir_.write("lib/parts/x" + std::to_string(k) + ".dat", "0 Empty\r\n");
   EXPECT_EQ(run({}), 0);
   EXPECT_EQ(progress_.str(), "vorerudiv-fit: 100 of 203 parts\nvorerudiv-fit: 200 of 203 parts\n");
+}
+
+/// Refuses the stud variants, and records what it was shown of every variant.
+class RefuseStudVariants : public VariantCheck {
+ public:
+  std::string refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
+                      const BoxVariant& variant) override {
+    const PlacedNode tree = placeFileText(library, variant.text);
+    seen.push_back(variant.fileName + " " + std::to_string(part.children.size()) + " " +
+                   std::to_string(tree.children.size()) + " " + std::to_string(analysis.points.size()));
+    return variant.covered == CoveredSide::Studs ? "the studs show" : "";
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(FitRunTest, AVariantTheCheckRefusesSkipsItsPartBeforeAnyFileIsWritten) {
+  RefuseStudVariants check;
+  EXPECT_EQ(run({"3004", "3069b"}, &check), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: skipped, variant differs from its part (T3004.dat: the studs show)\n"
+            "3069b.dat: wrote 3 files\n"
+            "Parts: 2 (1 analysed, 1 skipped)\n"
+            "  skipped, variant differs from its part: 1\n"
+            "Files: 3 written, 0 kept\n");
+  EXPECT_FALSE(dir_.exists("lib/parts/b/3004.nfo"));
+  EXPECT_FALSE(dir_.exists("lib/parts/b/3004.dat"));
+  // The brick (a hollow and two studs) against its shell and its shell with its hollow; the
+  // tile against its shells.
+  EXPECT_EQ(check.seen,
+            (std::vector<std::string>{"3004.dat 3 0 4", "T3004.dat 3 1 4", "3069b.dat 1 0 4", "B3069b.dat 1 0 4"}));
 }
 
 TEST_F(FitRunTest, ALibraryWithoutPartsFolderIsAnError) {

@@ -69,6 +69,16 @@ std::vector<std::string> ofType(const std::vector<std::string>& lines, char type
   return out;
 }
 
+/// The text of the variant that leaves out `side`, which must have been made.
+std::string textOf(const BoxFiles& files, CoveredSide side) {
+  const BoxVariant* variant = files.variant(side);
+  if (variant == nullptr) {
+    ADD_FAILURE() << "no variant";
+    return "";
+  }
+  return variant->text;
+}
+
 /// The shapes a renderer draws for a file, sub-files expanded.
 size_t drawnShapes(PartLibrary& library, const std::string& name) {
   const PartFile& file = library.file(name);
@@ -102,8 +112,9 @@ class BoxFilesTest : public ::testing::Test {
 
 TEST_F(BoxFilesTest, TheThreeVariantsOfABrick) {
   const BoxFiles files = filesOf("3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
-  const std::vector<std::string> full = linesOf(files.full), bottom = linesOf(files.undersideCovered),
-                                 studs = linesOf(files.studsCovered.value());
+  const std::vector<std::string> full = linesOf(textOf(files, CoveredSide::Both)),
+                                 bottom = linesOf(textOf(files, CoveredSide::Underside)),
+                                 studs = linesOf(textOf(files, CoveredSide::Studs));
 
   const std::vector<std::string> header{
       "0 ~Brick 1 x 2 - Box",
@@ -152,9 +163,7 @@ TEST_F(BoxFilesTest, TheThreeVariantsOfABrick) {
 
 TEST_F(BoxFilesTest, EveryVariantIsAPartOnTheSameGridAndDrawsLess) {
   const BoxFiles files = filesOf("3004.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
-  dir_.write("lib/parts/b/3004.dat", files.full);
-  dir_.write("lib/parts/b/T3004.dat", files.studsCovered.value());
-  dir_.write("lib/parts/b/B3004.dat", files.undersideCovered);
+  for (const BoxVariant& variant : files.variants) dir_.write("lib/parts/b/" + variant.fileName, variant.text);
 
   EXPECT_EQ(fittingOf("b\\B3004.dat"), files.fitting);
   const std::string flat = "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n";
@@ -183,16 +192,16 @@ TEST_F(BoxFilesTest, AStackOfBoxesIsClosedWithItsStepsFacingOut) {
       "4 16 -20 7 -10 20 7 -10 19 7 -9 -19 7 -9\n4 16 20 7 -10 20 7 10 19 7 9 19 7 -9\n"
       "4 16 20 7 10 -20 7 10 -19 7 9 19 7 9\n4 16 -20 7 10 -20 7 -10 -19 7 -9 -19 7 9\n";
   const BoxFiles files = filesOf("groove.dat", crlf(part));
-  EXPECT_NEAR(signedVolume(linesOf(files.full)), 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
+  EXPECT_NEAR(signedVolume(linesOf(textOf(files, CoveredSide::Both))), 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
   EXPECT_EQ(files.fitting, "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
-  EXPECT_FALSE(files.studsCovered) << "without studs it would draw what the tile draws";
+  EXPECT_EQ(files.variant(CoveredSide::Studs), nullptr) << "without studs it would draw what the tile draws";
 }
 
 TEST_F(BoxFilesTest, AMirroredSubFileKeepsItsFacesTurnedTheWayTheyLooked) {
   const BoxFiles files =
       filesOf("m.dat", crlf("0 Mirrored\n0 BFC CERTIFY CCW\n1 16 0 0 0 -1 0 0 0 1 0 0 0 1 s\\b.dat\n"),
               {{"s/b.dat", brickPart("~Body", {2, 1, 24, true})}});
-  const std::vector<std::string> studs = linesOf(files.studsCovered.value());
+  const std::vector<std::string> studs = linesOf(textOf(files, CoveredSide::Studs));
   const auto inverted = std::find(studs.begin(), studs.end(), "0 BFC INVERTNEXT");
   ASSERT_NE(inverted, studs.end());
   EXPECT_EQ(inverted[1], "1 16 0 24 0 -16 0 0 0 -20 0 0 0 6 box5.dat");
@@ -210,7 +219,7 @@ TEST_F(BoxFilesTest, AnUncertifiedUndersideIsDrawnWithCullingOff) {
   std::string part = brickPart("Brick 1 x 2", {2, 1, 24, true});
   const std::string certify = "0 BFC CERTIFY CCW\r\n";
   part.erase(part.find(certify), certify.size());
-  const std::vector<std::string> studs = linesOf(filesOf("u.dat", part).studsCovered.value());
+  const std::vector<std::string> studs = linesOf(textOf(filesOf("u.dat", part), CoveredSide::Studs));
   const auto noclip = std::find(studs.begin(), studs.end(), "0 BFC NOCLIP");
   ASSERT_NE(noclip, studs.end());
   EXPECT_EQ(studs.back(), "0 BFC CLIP");
