@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/extended_precision.h"
 #include "platform/error.h"
 
 namespace vorerudiv {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/conversion_error.h"
+#include "model/extended_precision.h"
 #include "platform/error.h"
 
 namespace vorerudiv {
