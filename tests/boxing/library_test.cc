@@ -6,6 +6,7 @@
 #include "boxing/point_key.h"
 #include "boxing/point_set.h"
 #include "platform/error.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {
@@ -76,12 +77,8 @@ TEST(Placement, EligibilityComparesMatrixTextsAndTheColourRange) {
 
 TEST(Placement, TheColourIsReadBeforeAnythingElse) {
   const std::string line = "1 abc 0 0 0 1 0 0 0 0 -1 0 1 0 3001.dat";
-  try {
-    isEligiblePlacement(line, splitFields(line));
-    FAIL() << "no error";
-  } catch (const Error& error) {
-    EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
-  }
+  EXPECT_EQ(testing::raisedMessage([&] { isEligiblePlacement(line, splitFields(line)); }),
+            "'abc' is not a valid integer value");
 }
 
 TEST(PointKey, QuarterTurnAndTheZeroBand) {

@@ -15,6 +15,7 @@
 #include "fitting/variant_check.h"
 #include "platform/error.h"
 #include "platform/local_file_system.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {
@@ -230,12 +231,10 @@ TEST_F(FitRunTest, ALibraryWithoutPartsFolderIsAnError) {
   TempDir empty;
   LocalFileSystem fs;
   std::ostringstream out, progress;
-  try {
-    runFit(fs, parseFitOptions({"--ldraw", empty.path()}), out, progress);
-    FAIL() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), "no parts folder in " + empty.path());
-  }
+  EXPECT_EQ(testing::raisedMessage([&] {
+              runFit(fs, parseFitOptions({"--ldraw", empty.path()}), out, progress);
+            }),
+            "no parts folder in " + empty.path());
 }
 
 TEST(FitOptions, CommandLines) {
@@ -256,12 +255,7 @@ TEST(FitOptions, CommandLines) {
   };
   for (const auto& row : errors) {
     SCOPED_TRACE(row.name);
-    try {
-      parseFitOptions(row.arguments);
-      ADD_FAILURE() << "no error";
-    } catch (const Error& error) {
-      EXPECT_EQ(std::string(error.what()), row.message);
-    }
+    EXPECT_EQ(testing::raisedMessage([&] { parseFitOptions(row.arguments); }), row.message);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "support/raised_message.h"
 #include "tiny_library.h"
 
 namespace vorerudiv {
@@ -17,12 +18,7 @@ const std::string kTriangle = "3 16 0 0 0 1 0 0 0 0 1\n";
 const std::string kSubFile = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.dat\n";
 
 std::string errorOf(const std::string& text) {
-  try {
-    parsePartFile(crlf(text));
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no error";
+  return testing::raisedMessage([&] { parsePartFile(crlf(text)); });
 }
 
 TEST(PartFile, BfcStatementsSetTheWindingOfWhatFollows) {

@@ -7,6 +7,7 @@
 #include "fitting/part_library.h"
 #include "platform/error.h"
 #include "platform/local_file_system.h"
+#include "support/raised_message.h"
 #include "tiny_library.h"
 
 namespace vorerudiv {
@@ -16,12 +17,7 @@ using testing::crlf;
 using testing::TempDir;
 
 std::string errorOf(PartLibrary& library, const std::string& name) {
-  try {
-    placePart(library, name);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no error";
+  return testing::raisedMessage([&] { placePart(library, name); });
 }
 
 TEST(PlacedPart, SubFilesAreCarriedIntoThePartFrameWithTheirColours) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/number_text.h"
-#include "raised_message.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/coordinate_text.h"
 #include "model/line_update.h"
 #include "model/number_text.h"
-#include "raised_message.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "raised_message.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {

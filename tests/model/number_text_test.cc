@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "raised_message.h"
+#include "support/raised_message.h"
 
 namespace vorerudiv {
 namespace {

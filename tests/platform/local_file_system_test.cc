@@ -11,21 +11,14 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "support/raised_message.h"
 #include "support/temp_dir.h"
 
 namespace vorerudiv {
 namespace {
 
+using testing::raisedMessage;
 using testing::TempDir;
-
-std::string errorOf(auto&& call) {
-  try {
-    call();
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 TEST(LocalFileSystemLookup, FindsLibraryPathsWhateverTheirLetterCase) {
   TempDir dir;
@@ -78,9 +71,10 @@ TEST(LocalFileSystemRead, ErrorsNameThePathAsTheProgramFormedIt) {
   dir.write("sub/x", "");
   LocalFileSystem fs;
   const std::string missing = dir.path() + "\\missing.ldr";
-  EXPECT_EQ(errorOf([&] { fs.readFile(missing); }), "Cannot open file \"" + missing + "\". No such file or directory");
+  EXPECT_EQ(raisedMessage([&] { fs.readFile(missing); }),
+            "Cannot open file \"" + missing + "\". No such file or directory");
   const std::string directory = dir.path() + "\\sub";
-  EXPECT_EQ(errorOf([&] { fs.readFile(directory); }), "Cannot open file \"" + directory + "\". Is a directory");
+  EXPECT_EQ(raisedMessage([&] { fs.readFile(directory); }), "Cannot open file \"" + directory + "\". Is a directory");
 }
 
 TEST(LocalFileSystemWrite, CreatesAndReplacesWithTheModeKept) {
@@ -123,7 +117,7 @@ TEST(LocalFileSystemWrite, CreateErrors) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(errorOf([&] { fs.writeFile(row.path, "new"); }),
+    EXPECT_EQ(raisedMessage([&] { fs.writeFile(row.path, "new"); }),
               "Cannot create file \"" + row.path + "\". " + row.reason);
   }
   EXPECT_EQ(dir.read("readonly.ldr"), "kept");
@@ -182,7 +176,7 @@ TEST(LocalFileSystemWrite, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporary)
   dir.write("out.ldr", "old content");
   LocalFileSystem fs;
   fs.setWriteCall(writeHalfThenFail);
-  EXPECT_EQ(errorOf([&] { fs.writeFile(dir.file("out.ldr"), "new content, longer than the old"); }),
+  EXPECT_EQ(raisedMessage([&] { fs.writeFile(dir.file("out.ldr"), "new content, longer than the old"); }),
             "Stream write error");
   EXPECT_EQ(dir.read("out.ldr"), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -198,7 +192,7 @@ TEST(LocalFileSystemWrite, AFileSizeLimitReachedHalfWayLeavesTheOldFile) {
   rlimit limited = saved;
   limited.rlim_cur = 16;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const std::string result = errorOf([&] { fs.writeFile(dir.file("out.ldr"), std::string(4096, 'x')); });
+  const std::string result = raisedMessage([&] { fs.writeFile(dir.file("out.ldr"), std::string(4096, 'x')); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(result, "Stream write error");
@@ -233,7 +227,7 @@ TEST(LocalFileSystemDirectory, CreatesBesideACaseVariantParentAndSeesItAtOnce) {
   fs.writeFile(box + "/3001.nfo", "Stud 0 0 0\r\n");
   EXPECT_EQ(dir.read("lib/PARTS/b/3001.nfo"), "Stud 0 0 0\r\n");
   fs.createDirectory(dir.path() + "/lib/Parts/B");  // an existing one is no error
-  EXPECT_EQ(errorOf([&] { fs.createDirectory(dir.path() + "/lib/none/b"); }),
+  EXPECT_EQ(raisedMessage([&] { fs.createDirectory(dir.path() + "/lib/none/b"); }),
             "Cannot create directory \"" + dir.path() + "/lib/none/b\". No such file or directory");
 }
 
