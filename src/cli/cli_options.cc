@@ -11,10 +11,11 @@ std::string cliUsage() {
          "Boxes the parts of LDraw models whose studs or undersides are covered, using the box\n"
          "variants and fitting files in DIR's parts\\b folder.\n"
          "\n"
-         "  --ldraw DIR   the LDraw library directory\n"
+         "  --ldraw DIR   the LDraw library directory; LDRAWDIR when not given\n"
          "  --batch DIR   process every *.mpd and then every *.ldr file of DIR\n"
          "  --log FILE    write the activity log to FILE at the end\n"
          "  --help        show this text\n"
+         "  --version     show the program's version\n"
          "\n"
          "Each MODEL is opened, auto-checked and, when anything was boxed, saved as\n"
          "MODEL.modified.ldr. The activity log goes to standard output, errors to standard error.\n"
@@ -22,9 +23,10 @@ std::string cliUsage() {
          "usage error.\n";
 }
 
-CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
+CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std::string& ldrawFromEnvironment) {
   CliOptions options;
-  bool haveLdraw = false;
+  options.ldrawDirectory = ldrawFromEnvironment;
+  bool haveLdraw = !ldrawFromEnvironment.empty();
   bool optionsEnded = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -38,6 +40,8 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
       optionsEnded = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument == "--ldraw") {
       options.ldrawDirectory = value();
       haveLdraw = true;
@@ -49,8 +53,8 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
       throw Error("unknown option " + argument);
     }
   }
-  if (options.help) return options;
-  if (!haveLdraw) throw Error("the LDraw directory is missing: give --ldraw DIR");
+  if (options.help || options.version) return options;
+  if (!haveLdraw) throw Error("the LDraw directory is missing: give --ldraw DIR or set LDRAWDIR");
   if (options.batchDirectory && !options.models.empty()) throw Error("give either models or --batch DIR, not both");
   if (!options.batchDirectory && options.models.empty()) throw Error("nothing to do: give models or --batch DIR");
   return options;

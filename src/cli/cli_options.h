@@ -13,13 +13,14 @@ struct CliOptions {
   std::optional<std::string> batchDirectory;
   std::vector<std::string> models;
   bool help = false;
+  bool version = false;
 };
 
 /// The usage text, ending in a line break.
 std::string cliUsage();
 
-/// Parses the arguments after the program name. Raises Error with a one-line message for a
-/// usage error.
-CliOptions parseCliOptions(const std::vector<std::string>& arguments);
+/// Parses the arguments after the program name; `ldrawFromEnvironment`, when not empty, stands
+/// in for a missing --ldraw. Raises Error with a one-line message for a usage error.
+CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std::string& ldrawFromEnvironment = {});
 
 }  // namespace vorerudiv

@@ -8,6 +8,7 @@
 #include "commands/file_commands.h"
 #include "commands/session.h"
 #include "platform/error.h"
+#include "platform/program_version.h"
 
 namespace vorerudiv {
 namespace {
@@ -27,17 +28,21 @@ bool processModels(Session& session, ConsoleHost& host, const std::vector<std::s
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, const std::string& executablePath,
-           std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& arguments, const CliEnvironment& environment, FileSystem& fileSystem,
+           const std::string& executablePath, std::ostream& out, std::ostream& err) {
   CliOptions options;
   try {
-    options = parseCliOptions(arguments);
+    options = parseCliOptions(arguments, environment.ldrawDirectory);
   } catch (const Error& error) {
     err << "vorerudiv-cli: " << error.what() << "\n" << cliUsage();
     return 2;
   }
   if (options.help) {
     out << cliUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << versionText("vorerudiv-cli");
     return 0;
   }
   // The window would silently do nothing; on the command line that is a mistyped argument.

@@ -8,10 +8,15 @@ namespace vorerudiv {
 
 class FileSystem;
 
+/// What the command-line program takes from outside its arguments.
+struct CliEnvironment {
+  std::string ldrawDirectory;  ///< LDRAWDIR; empty when unset
+};
+
 /// The command-line program: runs what the arguments (after the program name) ask on one core
 /// session, as the window would. Returns the exit status: 0 when no command ended with an
 /// error, 1 otherwise, 2 for a usage error.
-int runCli(const std::vector<std::string>& arguments, FileSystem& fileSystem, const std::string& executablePath,
-           std::ostream& out, std::ostream& err);
+int runCli(const std::vector<std::string>& arguments, const CliEnvironment& environment, FileSystem& fileSystem,
+           const std::string& executablePath, std::ostream& out, std::ostream& err);
 
 }  // namespace vorerudiv

@@ -1,14 +1,62 @@
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "platform/error.h"
 #include "platform/executable_path.h"
+#include "platform/ldraw_environment.h"
 #include "platform/local_file_system.h"
+#include "platform/program_version.h"
+#include "window/display_check.h"
+#include "window/display_text.h"
 #include "window/t_form1.h"
+#include "window/window_options.h"
+
+namespace {
+
+// Help and version need no display: answered before Qt starts, with Qt's own options among the
+// arguments still.
+bool answeredWithoutWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument(argv[i]);
+    if (argument == "--help" || argument == "-h") {
+      std::cout << vorerudiv::windowUsage();
+      return true;
+    }
+    if (argument == "--version") {
+      std::cout << vorerudiv::versionText("vorerudiv");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (answeredWithoutWindow(argc, argv)) return 0;
+  // Without a display Qt aborts with a message of its own; the exit status would say a crash.
+  if (!vorerudiv::hasDisplay(vorerudiv::displayEnvironment(argc, argv))) {
+    std::cerr << vorerudiv::noDisplayMessage("vorerudiv");
+    return 2;
+  }
   QApplication application(argc, argv);
+  vorerudiv::WindowOptions options;
+  try {
+    options = vorerudiv::parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const vorerudiv::Error& error) {
+    std::cerr << "vorerudiv: " << error.what() << "\n" << vorerudiv::windowUsage();
+    return 2;
+  }
   vorerudiv::LocalFileSystem fileSystem;
   vorerudiv::TForm1 form(fileSystem, vorerudiv::executablePath());
+  form.txtBaseDir->setText(vorerudiv::displayText(vorerudiv::ldrawDirFromEnvironment()));
   form.show();
+  // Once the window is on screen, so that an error box of the Open has it behind.
+  if (options.model) QTimer::singleShot(0, &form, [&form, &options] { form.openModel(*options.model); });
   application.exec();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <clocale>
+#include <utility>
 
 #include "batch/batch_run.h"
 #include "boxing/auto_check.h"
@@ -85,7 +86,11 @@ class TForm1::FormHost final : public Host {
   FormHost& operator=(const FormHost&) = delete;
   ~FormHost() override { setCursor(Cursor::Normal); }
 
+  /// The answer of the next Open in place of the dialog's.
+  void answerNextOpen(std::string path) { nextAnswer_ = std::move(path); }
+
   std::optional<std::string> chooseModelFile(std::string_view sourcePath) override {
+    if (nextAnswer_) return std::exchange(nextAnswer_, std::nullopt);
     return form_.openDialog->execute(&form_, sourcePath);
   }
   Cursor cursor() const override { return busy_ ? Cursor::Busy : Cursor::Normal; }
@@ -111,6 +116,7 @@ class TForm1::FormHost final : public Host {
  private:
   TForm1& form_;
   bool busy_ = false;
+  std::optional<std::string> nextAnswer_;
 };
 
 TForm1::TForm1(FileSystem& fileSystem, std::string executablePath, std::unique_ptr<OpenDialog> openDialog,
@@ -196,6 +202,11 @@ void TForm1::chainTabOrder() {
 
 void TForm1::bind(QPushButton* button, Command command, DocumentChange change) {
   connect(button, &QPushButton::clicked, this, [this, command, change] { run(command, change); });
+}
+
+void TForm1::openModel(std::string path) {
+  host_->answerNextOpen(std::move(path));
+  run(cmdOpenClick, DocumentChange::Reloaded);
 }
 
 void TForm1::run(Command command, DocumentChange change) {

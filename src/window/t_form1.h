@@ -38,6 +38,9 @@ class TForm1 : public QWidget {
 
   Session& session() { return session_; }
 
+  /// Opens `path` as if the user had pressed Open and confirmed it in the dialog.
+  void openModel(std::string path);
+
   std::unique_ptr<OpenDialog> openDialog;
   CheckListView* chklstInfile;
   QPushButton* cmdOpen;

@@ -22,10 +22,11 @@ class Cli : public ::testing::Test {
   int run(std::vector<std::string> arguments) {
     out.str("");
     err.str("");
-    return runCli(arguments, fs, dir.file("bin/vorerudiv-cli"), out, err);
+    return runCli(arguments, environment, fs, dir.file("bin/vorerudiv-cli"), out, err);
   }
 
   testing::TempDir dir;
+  CliEnvironment environment;
   LocalFileSystem fs;
   std::ostringstream out, err;
 };
@@ -65,7 +66,7 @@ TEST_F(Cli, UsageErrors) {
   };
   const std::string ldraw = dir.file("ldraw");
   const Row rows[] = {
-      {"no library", {"model.ldr"}, "the LDraw directory is missing: give --ldraw DIR"},
+      {"no library", {"model.ldr"}, "the LDraw directory is missing: give --ldraw DIR or set LDRAWDIR"},
       {"nothing to do", {"--ldraw", ldraw}, "nothing to do: give models or --batch DIR"},
       {"both modes", {"--ldraw", ldraw, "--batch", "d", "m.ldr"}, "give either models or --batch DIR, not both"},
       {"missing value", {"--ldraw"}, "option --ldraw needs a value"},
@@ -86,6 +87,19 @@ TEST_F(Cli, UsageErrors) {
             "vorerudiv-cli: the batch directory \"" + dir.file("nowhere") + "\" does not exist\n" + cliUsage());
   EXPECT_EQ(run({"--help"}), 0);
   EXPECT_EQ(out.str().substr(0, 20), "Usage: vorerudiv-cli");
+  EXPECT_EQ(run({"--version"}), 0);
+  EXPECT_EQ(out.str(), "vorerudiv-cli " VORERUDIV_TEST_VERSION "\n");
+}
+
+TEST_F(Cli, LdrawDirFromTheEnvironmentUnlessGiven) {
+  environment.ldrawDirectory = dir.file("ldraw");
+  EXPECT_EQ(run({dir.file("models/stack.ldr")}), 0);
+  EXPECT_TRUE(dir.exists("models/stack.ldr.modified.ldr"));
+  EXPECT_NE(out.str().find("Found " + dir.file("ldraw") + "\\Parts\\B\\T3001.dat"), std::string::npos) << out.str();
+
+  environment.ldrawDirectory = dir.file("nowhere");
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), dir.file("models/stack.ldr")}), 0);
+  EXPECT_EQ(err.str(), "");
 }
 
 }  // namespace

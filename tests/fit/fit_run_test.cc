@@ -243,13 +243,16 @@ TEST(FitOptions, CommandLines) {
   EXPECT_TRUE(options.force);
   EXPECT_EQ(options.parts, (std::vector<std::string>{"3001", "3002.dat"}));
   EXPECT_TRUE(parseFitOptions({"--help"}).help);
+  EXPECT_TRUE(parseFitOptions({"--version"}).version);
+  EXPECT_EQ(parseFitOptions({"3001"}, "/env").ldrawDirectory, "/env");
+  EXPECT_EQ(parseFitOptions({"--ldraw", "/l"}, "/env").ldrawDirectory, "/l");
 
   const struct {
     const char* name;
     std::vector<std::string> arguments;
     std::string message;
   } errors[] = {
-      {"no library", {"3001"}, "--ldraw DIR is required"},
+      {"no library", {"3001"}, "--ldraw DIR is required, or LDRAWDIR set"},
       {"library option last", {"--ldraw"}, "--ldraw needs a directory"},
       {"unknown option", {"--ldraw", "/l", "--fast"}, "unknown option --fast"},
   };

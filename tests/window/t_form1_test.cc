@@ -162,6 +162,28 @@ TEST_F(Window, AutoCheckRunsTheHiddenReplace) {
   EXPECT_TRUE(form->cmdSave->isEnabled());
 }
 
+// A model given at start is opened without the dialog, and afterwards the dialog shows it as a
+// path confirmed there; a model that cannot be read gets the Open error box.
+TEST_F(Window, ModelGivenAtStartIsOpenedAsIfConfirmed) {
+  form->show();
+  dir.write("models/brick.ldr", kBoxedModel);
+  form->openModel(dir.file("models/brick.ldr"));
+  EXPECT_TRUE(errorBox->shown.empty());
+  EXPECT_TRUE(dialog->showed.empty());
+  EXPECT_EQ(documentLines().size(), 2u);
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"Loading...", "Loaded brick.ldr"}));
+  EXPECT_EQ(form->lblFilename->text(), QString::fromStdString(dir.file("models/brick.ldr")));
+
+  dialog->answers.emplace_back(std::nullopt);
+  click(form->cmdOpen);
+  EXPECT_EQ(dialog->showed, (std::vector<std::string>{dir.file("models/brick.ldr")}));
+
+  form->openModel(dir.file("models/missing.ldr"));
+  ASSERT_EQ(errorBox->shown.size(), 1u);
+  EXPECT_EQ(errorBox->shown[0].text,
+            "Cannot open file \"" + dir.file("models/missing.ldr") + "\". No such file or directory.");
+}
+
 // The row the user selected stays selected while AutoCheck rewrites and appends lines.
 TEST_F(Window, SelectionSurvivesReplacedLines) {
   form->show();
