@@ -18,22 +18,9 @@
 #include "commands/session.h"
 #include "model/box_library.h"
 #include "platform/file_system.h"
-#include "platform/path_text.h"
 
 namespace vorerudiv {
 namespace {
-
-// The part a boxed name stands for: «B\T3001.dat», «b\b3001.dat» and «B\3001.dat» all give
-// «3001.dat». Each test sees what the one before it left.
-std::string_view withoutBoxPrefix(std::string_view name) {
-  const auto startsWith = [&name](std::string_view prefix) {
-    return name.size() >= prefix.size() && equalsIgnoringCase(name.substr(0, prefix.size()), prefix);
-  };
-  if (startsWith(kStudsCoveredPrefix)) name.remove_prefix(kStudsCoveredPrefix.size());
-  if (startsWith(kUndersideCoveredPrefix)) name.remove_prefix(kUndersideCoveredPrefix.size());
-  if (isBox(name)) name.remove_prefix(kFullBoxPrefix.size());
-  return name;
-}
 
 class AutoCheck {
  public:
@@ -75,7 +62,7 @@ void AutoCheck::collectPoints() {
     const LineFields fields = splitFields(line);
     if (beginsModelSection(fields)) ++section;
     if (!isEligiblePlacement(line, fields)) continue;
-    const std::string_view part = withoutBoxPrefix(field(fields, 15));
+    const std::string_view part = partOfBoxName(field(fields, 15));
     if (part.size() <= 4) continue;
     const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
     session_.log.append("Searching for " + fittingPath);

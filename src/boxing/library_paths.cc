@@ -1,6 +1,8 @@
 #include "boxing/library_paths.h"
 
 #include "model/box_library.h"
+#include "model/line_fields.h"
+#include "platform/path_text.h"
 
 namespace vorerudiv {
 namespace {
@@ -14,6 +16,16 @@ std::string inBoxFolder(std::string_view baseDir, std::string_view fileName) {
 }
 
 }  // namespace
+
+std::string_view partOfBoxName(std::string_view name) {
+  const auto startsWith = [&name](std::string_view prefix) {
+    return name.size() >= prefix.size() && equalsIgnoringCase(name.substr(0, prefix.size()), prefix);
+  };
+  if (startsWith(kStudsCoveredPrefix)) name.remove_prefix(kStudsCoveredPrefix.size());
+  if (startsWith(kUndersideCoveredPrefix)) name.remove_prefix(kUndersideCoveredPrefix.size());
+  if (isBox(name)) name.remove_prefix(kFullBoxPrefix.size());
+  return name;
+}
 
 std::string fittingFilePath(std::string_view baseDir, std::string_view partName) {
   return inBoxFolder(baseDir, fittingFileName(partName));

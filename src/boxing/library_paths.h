@@ -5,6 +5,11 @@
 
 namespace vorerudiv {
 
+/// The part a boxed name stands for: «B\T3001.dat», «b\b3001.dat» and «B\3001.dat» all give
+/// «3001.dat». "B\T", then "B\B", then "B\" is dropped, A-Z folded, each test seeing what the one
+/// before it left.
+std::string_view partOfBoxName(std::string_view name);
+
 /// `BaseDir` + "Parts\B\" + stem + ".nfo": the fitting file of a part.
 std::string fittingFilePath(std::string_view baseDir, std::string_view partName);
 

@@ -1,0 +1,89 @@
+// What no implementation of the command line can skip, as a yardstick for it:
+//   io_floor --ldraw DIR --log FILE MODEL
+// reads the model and each fitting file it names once, splits every field of every line, and
+// writes the output and the log (to standard output and to FILE) as the program does, fsync and
+// all. Its log is the part every run writes: a "Check Line " line per model line and two
+// "Searching for " lines (collection and full pass) per placement.
+#include <iostream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "boxing/base_dir.h"
+#include "boxing/library_paths.h"
+#include "document/text_file.h"
+#include "model/line_fields.h"
+#include "platform/local_file_system.h"
+
+namespace {
+
+struct Arguments {
+  std::string ldraw, log, model;
+};
+
+bool parse(int argc, char** argv, Arguments& arguments) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if ((argument == "--ldraw" || argument == "--log") && i + 1 < argc) {
+      (argument == "--ldraw" ? arguments.ldraw : arguments.log) = argv[++i];
+    } else {
+      arguments.model = argument;
+    }
+  }
+  return !arguments.ldraw.empty() && !arguments.log.empty() && !arguments.model.empty();
+}
+
+// Every field of every line of a fitting file, as reading its points must split them.
+size_t splitFitting(const std::string& bytes) {
+  size_t fieldBytes = 0;
+  for (const std::string_view line : vorerudiv::splitTextLines(bytes)) {
+    for (const std::string_view field : vorerudiv::splitFields(line)) fieldBytes += field.size();
+  }
+  return fieldBytes;
+}
+
+void appendLine(std::string& log, std::string_view first, std::string_view second) {
+  log += first;
+  log += second;
+  log += "\r\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  Arguments arguments;
+  if (!parse(argc, argv, arguments)) {
+    std::cerr << "usage: io_floor --ldraw DIR --log FILE MODEL\n";
+    return 2;
+  }
+  vorerudiv::LocalFileSystem fileSystem;
+  const std::string baseDir = vorerudiv::baseDirOf(arguments.ldraw);
+  const std::string model = fileSystem.readFile(arguments.model);
+  const std::vector<std::string_view> lines = vorerudiv::splitTextLines(model);
+
+  std::unordered_map<std::string, std::string> fittings;  // path to bytes, each read once
+  std::string log;
+  size_t fieldBytes = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    appendLine(log, "Check Line ", std::to_string(i));
+    const vorerudiv::LineFields fields = vorerudiv::splitFields(lines[i]);
+    for (const std::string_view field : fields) fieldBytes += field.size();
+    if (vorerudiv::field(fields, 1) != "1" || vorerudiv::field(fields, 15).size() <= 4) continue;
+    const std::string path =
+        vorerudiv::fittingFilePath(baseDir, vorerudiv::partOfBoxName(vorerudiv::field(fields, 15)));
+    appendLine(log, "Searching for ", path);
+    appendLine(log, "Searching for ", path);
+    if (auto [entry, added] = fittings.try_emplace(path); added && fileSystem.fileExists(path)) {
+      entry->second = fileSystem.readFile(path);
+      fieldBytes += splitFitting(entry->second);
+    }
+  }
+
+  fileSystem.writeFile(arguments.model + ".modified.ldr",
+                       vorerudiv::joinTextLines(lines.size(), [&lines](size_t i) { return lines[i]; }));
+  std::cout.write(log.data(), static_cast<std::streamsize>(log.size()));
+  std::cout.flush();
+  fileSystem.writeFile(arguments.log, log);
+  return fieldBytes == 0 ? 1 : 0;
+}
