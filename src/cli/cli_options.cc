@@ -5,8 +5,8 @@
 namespace vorerudiv {
 
 std::string cliUsage() {
-  return "Usage: vorerudiv-cli --ldraw DIR [--log FILE] MODEL...\n"
-         "       vorerudiv-cli --ldraw DIR [--log FILE] --batch DIR\n"
+  return "Usage: vorerudiv-cli --ldraw DIR [--quiet] [--log FILE] MODEL...\n"
+         "       vorerudiv-cli --ldraw DIR [--quiet] [--log FILE] --batch DIR\n"
          "\n"
          "Boxes the parts of LDraw models whose studs or undersides are covered, using the box\n"
          "variants and fitting files in DIR's parts\\b folder.\n"
@@ -14,6 +14,7 @@ std::string cliUsage() {
          "  --ldraw DIR   the LDraw library directory; LDRAWDIR when not given\n"
          "  --batch DIR   process every *.mpd and then every *.ldr file of DIR\n"
          "  --log FILE    write the activity log to FILE at the end\n"
+         "  --quiet       print one summary line per model instead of the activity log\n"
          "  --help        show this text\n"
          "  --version     show the program's version\n"
          "\n"
@@ -47,6 +48,8 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std:
       haveLdraw = true;
     } else if (argument == "--log") {
       options.logFile = value();
+    } else if (argument == "--quiet") {
+      options.quiet = true;
     } else if (argument == "--batch") {
       options.batchDirectory = value();
     } else {

@@ -12,6 +12,7 @@ struct CliOptions {
   std::optional<std::string> logFile;
   std::optional<std::string> batchDirectory;
   std::vector<std::string> models;
+  bool quiet = false;  ///< a summary line per model in place of the log
   bool help = false;
   bool version = false;
 };

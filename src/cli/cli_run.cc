@@ -4,11 +4,15 @@
 #include "boxing/auto_check.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
+#include "cli/model_report.h"
 #include "commands/command_boundary.h"
 #include "commands/file_commands.h"
 #include "commands/session.h"
+#include "model/box_library.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/program_version.h"
+#include "platform/shell_word.h"
 
 namespace vorerudiv {
 namespace {
@@ -24,6 +28,14 @@ bool processModels(Session& session, ConsoleHost& host, const std::vector<std::s
     allSucceeded = allSucceeded && succeeded;
   }
   return allSucceeded;
+}
+
+// Without its box folder the library boxes nothing, which the log would only show as missing files.
+void warnWithoutBoxFolder(FileSystem& fileSystem, const std::string& ldrawDirectory, std::ostream& err) {
+  if (fileSystem.directoryExists(ldrawDirectory + "/" + std::string(kBoxFolderPath))) return;
+  err << "vorerudiv-cli: the LDraw directory \"" << ldrawDirectory << "\" has no " << kBoxFolderPath
+      << " folder of box variants and fitting files, so nothing is boxed; make one with: vorerudiv-fit --ldraw "
+      << shellWord(ldrawDirectory) << "\n";
 }
 
 }  // namespace
@@ -53,10 +65,12 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   };
   if (missing("LDraw", options.ldrawDirectory)) return 2;
   if (options.batchDirectory && missing("batch", *options.batchDirectory)) return 2;
+  warnWithoutBoxFolder(fileSystem, options.ldrawDirectory, err);
 
   ConsoleHost host(out, err);
   Session session(fileSystem, host, executablePath);
-  session.log.setSink(&host);
+  ModelReport report(session.document, out);
+  session.log.setSink(options.quiet ? static_cast<LogSink*>(&report) : &host);
   session.txtBaseDir = options.ldrawDirectory;
 
   bool succeeded = true;
@@ -66,6 +80,7 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   } else {
     succeeded = processModels(session, host, options.models);
   }
+  if (options.quiet) report.finish();
   if (options.logFile) {
     succeeded = runCommand(session, [&](Session& s) { s.log.saveToFile(s.fileSystem, *options.logFile); }) && succeeded;
   }

@@ -91,6 +91,46 @@ TEST_F(Cli, UsageErrors) {
   EXPECT_EQ(out.str(), "vorerudiv-cli " VORERUDIV_TEST_VERSION "\n");
 }
 
+// Quiet: one line per model that got through AutoCheck, the error of one that did not, and the
+// whole log still in the log file.
+TEST_F(Cli, QuietRunSaysWhatBecameOfEachModel) {
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--log", dir.file("run.log"), "--quiet", dir.file("models/stack.ldr"),
+                 dir.file("models/missing.ldr"), dir.file("models/lonely.ldr")}),
+            1);
+  EXPECT_EQ(out.str(),
+            "stack.ldr: 2 of 2 placements boxed (1 B\\T, 1 B\\B) -> stack.ldr.modified.ldr\n"
+            "lonely.ldr: nothing covered, no output written\n");
+  EXPECT_EQ(err.str(), "Cannot open file \"" + dir.file("models/missing.ldr") + "\". No such file or directory.\n");
+  const std::string log = dir.read("run.log");
+  EXPECT_EQ(log.substr(0, 30), "Loading...\r\nLoaded stack.ldr\r\n");
+  EXPECT_NE(log.find("Boxed 1 parts (B\\B).\r\n"), std::string::npos);
+
+  dir.write("models/house.mpd",
+            "0 FILE house.mpd\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+            "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 -48 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+            "1 4 0 -24 90 1 0 0 0 1 0 0 0 1 3002.dat\n");
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--quiet", "--batch", dir.file("models")}), 0);
+  EXPECT_EQ(out.str(),
+            "house.mpd: 3 of 4 placements boxed (1 B\\, 1 B\\T, 1 B\\B) -> house.mpd.modified.ldr\n"
+            "lonely.ldr: nothing covered, no output written\n"
+            "stack.ldr: 2 of 2 placements boxed (1 B\\T, 1 B\\B) -> stack.ldr.modified.ldr\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+// A library without its box folder boxes nothing: the user is told how to make one.
+TEST_F(Cli, LibraryWithoutBoxFolderGetsTheCommandThatMakesOne) {
+  dir.write("my ldraw/parts/3001.dat", "");
+  EXPECT_EQ(run({"--ldraw", dir.file("my ldraw"), "--quiet", dir.file("models/stack.ldr")}), 0);
+  EXPECT_EQ(err.str(), "vorerudiv-cli: the LDraw directory \"" + dir.file("my ldraw") +
+                           "\" has no parts/b folder of box variants and fitting files, so nothing is boxed; make one "
+                           "with: vorerudiv-fit --ldraw '" +
+                           dir.file("my ldraw") + "'\n");
+  EXPECT_EQ(out.str(), "stack.ldr: nothing covered, no output written\n");
+  dir.write("upper/PARTS/B/x.nfo", "");
+  EXPECT_EQ(run({"--ldraw", dir.file("upper"), "--quiet", dir.file("models/stack.ldr")}), 0);
+  EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(Cli, LdrawDirFromTheEnvironmentUnlessGiven) {
   environment.ldrawDirectory = dir.file("ldraw");
   EXPECT_EQ(run({dir.file("models/stack.ldr")}), 0);

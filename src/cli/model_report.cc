@@ -1,0 +1,76 @@
+#include "cli/model_report.h"
+
+#include <charconv>
+
+#include "document/document.h"
+#include "model/line_fields.h"
+#include "platform/path_text.h"
+
+namespace vorerudiv {
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Replace's summary «Boxed 5 parts (B\T).»: the count and the prefix.
+bool readBoxedLine(std::string_view line, long& count, std::string& prefix) {
+  constexpr std::string_view kStart = "Boxed ", kMiddle = " parts (", kEnd = ").";
+  if (!startsWith(line, kStart) || !endsWith(line, kEnd)) return false;
+  line.remove_prefix(kStart.size());
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
+  if (error != std::errc()) return false;
+  line.remove_prefix(static_cast<size_t>(end - line.data()));
+  if (!startsWith(line, kMiddle)) return false;
+  line.remove_prefix(kMiddle.size());
+  prefix = line.substr(0, line.size() - kEnd.size());
+  return true;
+}
+
+size_t placementCount(const Document& document) {
+  size_t count = 0;
+  for (size_t i = 0; i < document.count(); ++i) count += ldLineType(document.line(i)) == 1 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+void ModelReport::lineAppended(std::string_view line) {
+  long count = 0;
+  std::string prefix;
+  if (startsWith(line, "Loaded ")) {
+    finish();
+    model_ = line.substr(7);
+  } else if (line == "Finished task.") {
+    checked_ = true;
+    placements_ = placementCount(document_);
+  } else if (startsWith(line, "Saved ")) {
+    output_ = fileNamePart(line.substr(6));
+  } else if (readBoxedLine(line, count, prefix)) {
+    boxed_.emplace_back(std::move(prefix), count);
+  }
+}
+
+void ModelReport::finish() {
+  if (checked_) {
+    long total = 0;
+    for (const auto& [prefix, count] : boxed_) total += count;
+    out_ << model_ << ": ";
+    if (total == 0) {
+      out_ << "nothing covered, no output written\n";
+    } else {
+      out_ << total << " of " << placements_ << " placements boxed (";
+      for (size_t i = 0; i < boxed_.size(); ++i)
+        out_ << (i > 0 ? ", " : "") << boxed_[i].second << " " << boxed_[i].first;
+      out_ << ")" << (output_.empty() ? ", no output written" : " -> " + output_) << "\n";
+    }
+  }
+  checked_ = false;
+  placements_ = 0;
+  boxed_.clear();
+  output_.clear();
+}
+
+}  // namespace vorerudiv
