@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -25,6 +27,24 @@ bool byteLess(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
   });
+}
+
+// Hidden, so that a listing never yields it as a model; short, so that any target name fits.
+constexpr std::string_view kTemporaryPrefix = ".vorerudiv-";
+
+/// The process that writes through a temporary file of this name: ".vorerudiv-PID-N.tmp".
+std::optional<pid_t> temporaryWriter(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(".tmp")) return std::nullopt;
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(4);
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, failure] = std::from_chars(name.data(), name.data() + dash, pid);
+  if (failure != std::errc() || end != name.data() + dash || pid <= 0) return std::nullopt;
+  const std::string_view attempt = name.substr(dash + 1);
+  const bool numbered = !attempt.empty() && attempt.find_first_not_of("0123456789") == std::string_view::npos;
+  return numbered ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
 std::string joinPath(const std::string& directory, std::string_view name) {
@@ -84,30 +104,42 @@ std::optional<std::string> LocalFileSystem::matchEntry(const std::string& direct
 std::optional<LocalFileSystem::Entry> LocalFileSystem::resolve(std::string_view pathText) {
   const std::string exact = accessPath(pathText);
   if (exact.empty()) return std::nullopt;
-  return lookUp(exact, false);
+  const size_t cut = exact.rfind('/');
+  if (cut == std::string::npos) return inDirectory("", exact);
+  const auto parent = directoryOf(exact.substr(0, cut + 1));
+  if (!parent) return std::nullopt;
+  return inDirectory(parent->path, std::string_view(exact).substr(cut + 1));
 }
 
-std::optional<LocalFileSystem::Entry> LocalFileSystem::lookUp(const std::string& exact, bool remember) {
-  if (remember) {
-    if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
-  }
-  std::optional<Entry> entry;
-  struct stat info {};
-  const size_t cut = exact.rfind('/');
-  if (exact == "/") {
-    if (statPath(exact, info)) entry = Entry{exact, info.st_mode};
-  } else if (cut == std::string::npos) {
-    entry = inDirectory("", exact);
-  } else if (const auto parent = lookUp(cut == 0 ? "/" : exact.substr(0, cut), true)) {
-    const std::string_view name = std::string_view(exact).substr(cut + 1);
-    if (!name.empty()) {
-      entry = inDirectory(parent->path, name);
-    } else if (S_ISDIR(parent->mode)) {
-      entry = Entry{parent->path + "/", parent->mode};
-    }
-  }
-  if (remember) directories_.emplace(exact, entry);
+std::optional<LocalFileSystem::Entry> LocalFileSystem::directoryOf(const std::string& exact) {
+  // Lookups come many to a directory: its answer is kept until the next command. Only the
+  // directory itself is kept, not every prefix of it, so memory stays linear in the path.
+  if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
+  std::optional<Entry> entry = walk(exact);
+  directories_.emplace(exact, entry);
   return entry;
+}
+
+std::optional<LocalFileSystem::Entry> LocalFileSystem::walk(std::string_view exact) {
+  // One component after the other from the root or the current directory, never recursing:
+  // a path of any number of components is followed in constant stack.
+  const bool absolute = exact.front() == '/';
+  Entry current{absolute ? "/" : "", S_IFDIR};
+  for (size_t start = absolute ? 1 : 0; start <= exact.size();) {
+    const size_t end = std::min(exact.find('/', start), exact.size());
+    const std::string_view name = exact.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) {
+      // "a//b" and "a/" name what "a/b" and "a" name, as long as "a" is a directory.
+      if (!S_ISDIR(current.mode)) return std::nullopt;
+      if (!current.path.empty() && current.path.back() != '/') current.path += '/';
+      continue;
+    }
+    auto next = inDirectory(current.path, name);
+    if (!next) return std::nullopt;
+    current = std::move(*next);
+  }
+  return current;
 }
 
 std::optional<LocalFileSystem::Entry> LocalFileSystem::inDirectory(const std::string& directory,
@@ -171,23 +203,24 @@ std::string LocalFileSystem::readFile(std::string_view path) {
 }
 
 std::string LocalFileSystem::writeTarget(std::string_view pathText) {
-  if (const auto entry = resolve(pathText)) {
-    // Write through a link to the file it names, so the link itself stays.
-    char linked[PATH_MAX];
-    if (::realpath(entry->path.c_str(), linked) != nullptr) return linked;
-    return entry->path;
-  }
+  // The directory is found as lookups find it, letter case ignored; the name is the one asked
+  // for, so a name that differs from an existing one only in case is a file of its own.
   const std::string exact = accessPath(pathText);
-  const std::string_view name = fileNamePart(exact);
-  const std::string_view directory = directoryPart(exact);
-  if (directory.empty()) return exact;
-  const auto realDirectory = resolve(directory);
-  return realDirectory ? joinPath(realDirectory->path, name) : exact;
+  const size_t cut = exact.rfind('/');
+  std::string target = exact;
+  if (cut != std::string::npos) {
+    if (const auto directory = directoryOf(exact.substr(0, cut + 1))) {
+      target = joinPath(directory->path, std::string_view(exact).substr(cut + 1));
+    }
+  }
+  // Write through a link to the file it names, so the link itself stays.
+  char linked[PATH_MAX];
+  if (::realpath(target.c_str(), linked) != nullptr) return linked;
+  return target;
 }
 
 void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
   const std::string target = writeTarget(path);
-  mode_t mode = 0666;
   struct stat info {};
   const bool targetExists = statPath(target, info);
   if (targetExists) {
@@ -195,23 +228,16 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
     if (::access(target.c_str(), W_OK) != 0) throw cannotCreateFile(path, errno);
     // A file nobody may write is read-only for the superuser too, as a read-only attribute is.
     if ((info.st_mode & 0222) == 0) throw cannotCreateFile(path, EACCES);
-    mode = info.st_mode & 07777;
   }
 
   const std::string directory(directoryPart(target));
+  removeStaleTemporaries(directory);
   std::string temporary;
-  FileDescriptor file(openTemporary(directory, mode, temporary));
-  if (file.get() < 0) {
-    // A directory that takes no new entry can still hold a writable file: that one is
-    // rewritten in place, the one write that cannot be made all-or-nothing.
-    if (!targetExists || (errno != EACCES && errno != EPERM)) throw cannotCreateFile(path, errno);
-    FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (inPlace.get() < 0) throw cannotCreateFile(path, errno);
-    if (!writeAll(inPlace, bytes)) throw streamWriteError();
-    return;
-  }
-  // A replaced file keeps its mode; a new one keeps what the umask allowed if this fails.
-  static_cast<void>(::fchmod(file.get(), mode));
+  // A new file gets what the umask leaves of 0666.
+  FileDescriptor file(openTemporary(directory, temporary));
+  if (file.get() < 0) throw cannotCreateFile(path, errno);
+  // A replaced file keeps its mode; the temporary is this process's own, so this holds.
+  if (targetExists) static_cast<void>(::fchmod(file.get(), info.st_mode & 07777));
   if (!writeAll(file, bytes)) {
     ::unlink(temporary.c_str());
     throw streamWriteError();
@@ -223,14 +249,29 @@ void LocalFileSystem::writeFile(std::string_view path, std::string_view bytes) {
   }
 }
 
-int LocalFileSystem::openTemporary(const std::string& directory, unsigned mode, std::string& temporary) {
-  // Hidden, so that a listing never yields it as a model; short, so that any target name fits.
-  const std::string stem = directory + ".vorerudiv-" + std::to_string(::getpid()) + "-";
+int LocalFileSystem::openTemporary(const std::string& directory, std::string& temporary) {
+  const std::string stem = directory + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-";
   for (int attempt = 0;; ++attempt) {
     temporary = stem + std::to_string(attempt) + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST || attempt > 1000) return fd;
   }
+}
+
+void LocalFileSystem::removeStaleTemporaries(const std::string& directory) {
+  // A write killed half-way leaves its temporary behind. The first write of this run in a
+  // directory removes those of processes that no longer run; a process that runs, whoever
+  // it is, may still be writing its own.
+  if (!cleanedDirectories_.insert(directory).second) return;
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::optional<pid_t> writer = temporaryWriter(entry->d_name);
+    if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH) {
+      ::unlink(joinPath(directory, entry->d_name).c_str());
+    }
+  }
+  ::closedir(dir);
 }
 
 bool LocalFileSystem::writeAll(FileDescriptor& file, std::string_view bytes) const {

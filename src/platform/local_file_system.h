@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -14,7 +15,8 @@ namespace vorerudiv {
 /// The file system of this machine. A path text whose exact form does not exist is looked up
 /// component by component ignoring ASCII letter case, as LDraw libraries name "Parts\" what a
 /// Linux copy keeps as "parts/". Writes go to a temporary file beside the target that is renamed
-/// over it only once every byte is on disk.
+/// over it only once every byte is on disk; the target is the name as written, in the directory
+/// that lookups find.
 class LocalFileSystem : public FileSystem {
  public:
   /// The one call through which file bytes reach the disk, replaceable so that a test can make a
@@ -39,8 +41,10 @@ class LocalFileSystem : public FileSystem {
   };
   /// The existing entry the path text names, exact or by case-insensitive lookup.
   std::optional<Entry> resolve(std::string_view pathText);
-  /// `resolve` for an access path; with `remember`, the answer is kept until the next command.
-  std::optional<Entry> lookUp(const std::string& exact, bool remember);
+  /// The existing directory an access path ending in "/" names; remembered until the next command.
+  std::optional<Entry> directoryOf(const std::string& exact);
+  /// The existing entry a non-empty access path names, followed component by component.
+  std::optional<Entry> walk(std::string_view exact);
   /// The entry `name` in the real directory, as written or else ignoring case.
   std::optional<Entry> inDirectory(const std::string& directory, std::string_view name);
   /// The real name in `directory` equal to `name` ignoring case, byte-wise smallest first.
@@ -48,13 +52,16 @@ class LocalFileSystem : public FileSystem {
   std::string writeTarget(std::string_view pathText);
   class FileDescriptor;
   /// Creates a new hidden file in `directory`; returns its descriptor, or -1 with errno set.
-  static int openTemporary(const std::string& directory, unsigned mode, std::string& temporary);
+  static int openTemporary(const std::string& directory, std::string& temporary);
+  /// Removes, once per directory, the temporaries left by writers that no longer run.
+  void removeStaleTemporaries(const std::string& directory);
   /// Writes all bytes, syncs and closes; false when any of it failed.
   bool writeAll(FileDescriptor& file, std::string_view bytes) const;
 
   // Per directory: every entry name in lower case, to the byte-wise smallest real name.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings_;
   std::unordered_map<std::string, std::optional<Entry>> directories_;
+  std::unordered_set<std::string> cleanedDirectories_;
   WriteCall writeCall_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ std::string accessPath(std::string_view pathText) {
 }
 
 std::string_view fileNamePart(std::string_view pathText) {
-  const size_t cut = pathText.find_last_of("\\/:");
+  const size_t cut = pathText.find_last_of("\\/");
   return cut == std::string_view::npos ? pathText : pathText.substr(cut + 1);
 }
 

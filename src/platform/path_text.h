@@ -8,7 +8,8 @@ namespace vorerudiv {
 /// The path text as the operating system wants it: every "\" becomes "/".
 std::string accessPath(std::string_view pathText);
 
-/// The text after the last "\", "/" or ":" of a path; the whole path when it holds none.
+/// The text after the last "\" or "/" of a path; the whole path when it holds neither. A ":" is
+/// part of a name, as a Linux file name may hold one.
 std::string_view fileNamePart(std::string_view pathText);
 
 /// The path text up to and including its last "\" or "/"; empty when it holds neither.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "platform/error.h"
 #include "support/raised_message.h"
@@ -19,6 +20,9 @@ namespace {
 
 using testing::raisedMessage;
 using testing::TempDir;
+
+/// The exit status of a child that cannot run its test where it stands.
+constexpr int kUnreachable = 77;
 
 TEST(LocalFileSystemLookup, FindsLibraryPathsWhateverTheirLetterCase) {
   TempDir dir;
@@ -66,6 +70,21 @@ TEST(LocalFileSystemLookup, ListingsAreCachedUntilTheNextCommand) {
   EXPECT_TRUE(fs.fileExists(dir.path() + "/lib/B.DAT"));
 }
 
+TEST(LocalFileSystemLookup, PathsOfAnyNumberOfComponentsAreFollowed) {
+  TempDir dir;
+  dir.write("a/a/a/x.dat", "deep");
+  LocalFileSystem fs;
+  std::string deep = dir.path() + "/";
+  for (int k = 0; k < 30000; ++k) deep += "a\\";
+  EXPECT_FALSE(fs.fileExists(deep + "x.dat"));
+  EXPECT_FALSE(fs.directoryExists(deep));
+  const std::string file = deep + "x.dat";
+  EXPECT_EQ(raisedMessage([&] { fs.readFile(file); }), "Cannot open file \"" + file + "\". File name too long");
+  EXPECT_EQ(raisedMessage([&] { fs.writeFile(file, "new"); }),
+            "Cannot create file \"" + file + "\". File name too long");
+  EXPECT_EQ(fs.readFile(dir.path() + "/a\\A\\a\\x.dat"), "deep");
+}
+
 TEST(LocalFileSystemRead, ErrorsNameThePathAsTheProgramFormedIt) {
   TempDir dir;
   dir.write("sub/x", "");
@@ -91,12 +110,58 @@ TEST(LocalFileSystemWrite, CreatesAndReplacesWithTheModeKept) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-TEST(LocalFileSystemWrite, ReplacesTheFileACaseVariantNames) {
+TEST(LocalFileSystemWrite, NewFilesGetTheUmaskAndReplacedFilesKeepTheirMode) {
+  const struct {
+    const char* name;
+    mode_t umask;
+    mode_t expected;
+  } rows[] = {
+      {"usual umask", 022, 0644},
+      {"private umask", 077, 0600},
+      {"group umask", 027, 0640},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    dir.write("old.ldr", "old");
+    ::chmod(dir.file("old.ldr").c_str(), 0604);
+    const mode_t saved = ::umask(row.umask);
+    LocalFileSystem fs;
+    fs.writeFile(dir.file("new.ldr"), "new");
+    fs.writeFile(dir.file("old.ldr"), "replaced");
+    ::umask(saved);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.file("new.ldr").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, row.expected);
+    ASSERT_EQ(::stat(dir.file("old.ldr").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+  }
+}
+
+TEST(LocalFileSystemWrite, TheNameIsWrittenAsGivenInTheDirectoryLookupsFind) {
   TempDir dir;
-  dir.write("Models/CAR.LDR.MODIFIED.LDR", "old");
+  dir.write("Models/CAR.LDR.MODIFIED.LDR", "other model's output");
+  dir.write("Models/Wall.ldr.modified.ldr", "Wall.ldr's output");
   LocalFileSystem fs;
-  fs.writeFile(dir.path() + "/models/car.ldr.modified.ldr", "new");
-  EXPECT_EQ(dir.read("Models/CAR.LDR.MODIFIED.LDR"), "new");
+  const struct {
+    const char* name;
+    std::string path;
+    const char* written;
+  } rows[] = {
+      {"a name one existing file has in other letter case", dir.path() + "/models/car.ldr.modified.ldr",
+       "Models/car.ldr.modified.ldr"},
+      {"a model name differing only in case", dir.path() + "/Models/wall.ldr.modified.ldr",
+       "Models/wall.ldr.modified.ldr"},
+      {"a colon in the name", dir.path() + "\\models\\car:v2.ldr.modified.ldr", "Models/car:v2.ldr.modified.ldr"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs.writeFile(row.path, row.name);
+    EXPECT_EQ(dir.read(row.written), row.name);
+  }
+  EXPECT_EQ(dir.read("Models/CAR.LDR.MODIFIED.LDR"), "other model's output");
+  EXPECT_EQ(dir.read("Models/Wall.ldr.modified.ldr"), "Wall.ldr's output");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Models")), {}), 5);
 }
 
 TEST(LocalFileSystemWrite, CreateErrors) {
@@ -131,32 +196,43 @@ TEST(LocalFileSystemWrite, NamesAsLongAsTheSystemAllowsAreWritten) {
   EXPECT_EQ(dir.read(name), "long");
 }
 
-TEST(LocalFileSystemWrite, AWritableFileInADirectoryThatTakesNoNewEntryIsRewrittenInPlace) {
+/// Runs `body` in a child process, as the ordinary user 65534 when this one is the superuser,
+/// who may write any directory. Gives the child's exit status, or nothing when that user cannot
+/// reach `dir`, as where a parent of the temporary directory is closed to others.
+std::optional<int> statusAsOrdinaryUser(const TempDir& dir, int (*body)(const TempDir&)) {
+  const pid_t child = ::fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(kUnreachable);
+    if (::access(dir.path().c_str(), X_OK) != 0) ::_exit(kUnreachable);
+    ::_exit(body(dir));
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kUnreachable) {
+    return std::nullopt;
+  }
+  return WEXITSTATUS(status);
+}
+
+TEST(LocalFileSystemWrite, ADirectoryThatTakesNoNewEntryGivesTheCreateErrorAndKeepsTheFile) {
   TempDir dir;
   dir.write("locked/out.ldr", "old");
   ::chmod(dir.path().c_str(), 0755);
   ::chmod(dir.file("locked/out.ldr").c_str(), 0666);
   ::chmod(dir.file("locked").c_str(), 0555);
-  // The superuser may write any directory, so the write runs as an ordinary user.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+  const std::optional<int> status = statusAsOrdinaryUser(dir, [](const TempDir& dir) {
     LocalFileSystem fs;
-    try {
-      fs.writeFile(dir.file("locked/out.ldr"), "new content");
-      fs.writeFile(dir.file("locked/fresh.ldr"), "x");
-      ::_exit(3);
-    } catch (const Error& error) {
-      const std::string expected = "Cannot create file \"" + dir.file("locked/fresh.ldr") + "\". Permission denied";
-      ::_exit(error.what() == expected ? 0 : 4);
+    int failures = 0;
+    for (const char* name : {"locked/out.ldr", "locked/fresh.ldr"}) {
+      const std::string expected = "Cannot create file \"" + dir.file(name) + "\". Permission denied";
+      failures += raisedMessage([&] { fs.writeFile(dir.file(name), "new content"); }) == expected ? 0 : 1;
     }
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(dir.read("locked/out.ldr"), "new content");
+    return failures;
+  });
+  ::chmod(dir.file("locked").c_str(), 0755);
+  if (!status) GTEST_SKIP() << "an ordinary user cannot reach " << dir.path();
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(dir.read("locked/out.ldr"), "old");
   EXPECT_FALSE(dir.exists("locked/fresh.ldr"));
 }
 
@@ -198,6 +274,31 @@ TEST(LocalFileSystemWrite, AFileSizeLimitReachedHalfWayLeavesTheOldFile) {
   EXPECT_EQ(result, "Stream write error");
   EXPECT_EQ(dir.read("out.ldr"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+/// The id of a process that has ended and been reaped.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(LocalFileSystemWrite, TemporariesOfWritersThatNoLongerRunAreRemovedByTheNextWrite) {
+  TempDir dir;
+  const std::string ended = ".vorerudiv-" + std::to_string(endedProcess()) + "-0.tmp";
+  const std::string running = ".vorerudiv-" + std::to_string(::getppid()) + "-0.tmp";
+  dir.write(ended, "half");
+  dir.write(running, "being written");
+  dir.write(".vorerudiv-notes.tmp", "not a temporary");
+  dir.write("sub/" + ended, "another directory");
+  LocalFileSystem fs;
+  fs.writeFile(dir.file("out.ldr"), "new");
+  EXPECT_FALSE(dir.exists(ended));
+  EXPECT_TRUE(dir.exists(running));
+  EXPECT_TRUE(dir.exists(".vorerudiv-notes.tmp"));
+  EXPECT_TRUE(dir.exists("sub/" + ended));
+  EXPECT_EQ(dir.read("out.ldr"), "new");
 }
 
 TEST(LocalFileSystemList, YieldsOrdinaryVisibleFilesMatchingTheMaskInCaseFoldedOrder) {

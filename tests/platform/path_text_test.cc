@@ -10,7 +10,7 @@ TEST(PathText, AccessPathTurnsEveryBackslashIntoSlash) {
   EXPECT_EQ(accessPath("/lib\\\\x"), "/lib//x");
 }
 
-TEST(PathText, FileNamePartFollowsTheLastSeparator) {
+TEST(PathText, FileNamePartFollowsTheLastSlashOrBackslash) {
   struct Row {
     const char* name;
     const char* path;
@@ -19,8 +19,9 @@ TEST(PathText, FileNamePartFollowsTheLastSeparator) {
   const Row rows[] = {
       {"backslash", "C:\\models\\car.ldr", "car.ldr"},
       {"slash", "/home/u/car.ldr", "car.ldr"},
-      {"drive colon", "C:car.ldr", "car.ldr"},
-      {"mixed, last wins", "a/b\\c:d", "d"},
+      {"colon in a name", "/home/u/car:v2.ldr", "car:v2.ldr"},
+      {"drive colon", "C:car.ldr", "C:car.ldr"},
+      {"mixed, last wins", "a/b\\c:d", "c:d"},
       {"no separator", "car.ldr", "car.ldr"},
       {"trailing separator", "dir\\", ""},
       {"empty", "", ""},
