@@ -13,13 +13,20 @@
 namespace vorerudiv {
 namespace {
 
+// The document holds this model now, so a Save after the run writes beside it.
+void loadSource(Session& session, const std::string& fullPath) {
+  session.document.loadFromFile(session.fileSystem, fullPath);
+  session.sourcePath = fullPath;
+  session.lblFilename = fullPath;
+}
+
 void processEntry(Session& session, const std::string& name) {
   session.document.clear();
   if (session.lstProcessed.containsIgnoringCase(name)) return;
   const std::string fullPath = session.txtBatch + "\\" + name;
   {
     ScopeExit loaded([&session, &name] { session.log.append("Loaded " + name); });
-    if (session.fileSystem.fileExists(fullPath)) session.document.loadFromFile(session.fileSystem, fullPath);
+    if (session.fileSystem.fileExists(fullPath)) loadSource(session, fullPath);
   }
   if (!session.fileSystem.fileExists(fullPath)) return;
 

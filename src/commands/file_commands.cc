@@ -9,16 +9,17 @@
 namespace vorerudiv {
 
 void cmdOpenClick(Session& session) {
-  auto chosen = session.host.chooseModelFile(session.sourcePath);
+  const auto chosen = session.host.chooseModelFile(session.sourcePath);
   if (!chosen) return;
-  session.sourcePath = std::move(*chosen);
   {
     // Declared first so that it runs last: the cursor is back before "Loaded " is logged.
-    ScopeExit loaded([&session] { session.log.append("Loaded " + std::string(fileNamePart(session.sourcePath))); });
+    ScopeExit loaded([&session, &chosen] { session.log.append("Loaded " + std::string(fileNamePart(*chosen))); });
     BusyCursor busy(session.host);
     session.log.append("Loading...");
-    session.document.loadFromFile(session.fileSystem, session.sourcePath);
+    session.document.loadFromFile(session.fileSystem, *chosen);
   }
+  // Only a model that loaded becomes the source: Save writes beside the model it holds.
+  session.sourcePath = *chosen;
   session.saveEnabled = false;
   session.lblFilename = session.sourcePath;
 }

@@ -27,8 +27,8 @@ struct Session {
   ProcessedNames lstProcessed;
   std::string txtBaseDir;   ///< the LDraw directory text, as typed
   std::string txtBatch;     ///< the batch directory text, as typed
-  std::string sourcePath;   ///< the path last confirmed in the Open dialog
-  std::string lblFilename;  ///< the source file label: the source path after the last good Open
+  std::string sourcePath;   ///< the model last loaded, by Open or by the batch run
+  std::string lblFilename;  ///< the source file label: the source path
   bool saveEnabled = false;
 
   // Values that live as long as the process.

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "commands/command_boundary.h"
+#include "commands/file_commands.h"
 #include "platform/file_errors.h"
 #include "support/session_fixture.h"
 
@@ -91,6 +92,20 @@ TEST_F(BatchRun, OnlyModelsTheirOwnAutoCheckChangedAreWritten) {
             "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat\r\n1 4 0 -24 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat\r\n"
             "0 // Boxed 1 parts (B\\T).\r\n0 // Boxed 1 parts (B\\B).\r\n"
             "0 // Boxed Total 2 parts by VORerudiv v2010a.\r\n0\r\n");
+}
+
+TEST_F(BatchRun, EachModelLoadedBecomesTheSourceSoSaveWritesBesideTheLastOne) {
+  dir.write("elsewhere/open.ldr", kLonely);
+  session.sourcePath = dir.file("elsewhere/open.ldr");
+  model("m1.ldr", kCovered);
+  model("m2.ldr", kLonely);
+  ASSERT_TRUE(doIt());
+  EXPECT_EQ(session.sourcePath, path("m2.ldr"));
+  EXPECT_EQ(session.lblFilename, path("m2.ldr"));
+  session.saveEnabled = true;
+  ASSERT_TRUE(runCommand(session, cmdSaveClick));
+  EXPECT_EQ(dir.read("models/m2.ldr.modified.ldr"), kLonely);
+  EXPECT_FALSE(dir.exists("elsewhere/open.ldr.modified.ldr"));
 }
 
 TEST_F(BatchRun, StepsOverHiddenFilesDirectoriesAndRecordedNames) {

@@ -62,6 +62,7 @@ TEST_F(FileCommands, OpenLoadsLogsAndShowsTheSource) {
 
 TEST_F(FileCommands, OpenOfAMissingFileLogsBothLinesThenShowsTheOpenError) {
   session.saveEnabled = true;
+  session.sourcePath = "before.ldr";
   session.lblFilename = "before";
   session.document.loadFromBytes("kept");
   const std::string path = dir.file("missing.ldr");
@@ -69,7 +70,7 @@ TEST_F(FileCommands, OpenOfAMissingFileLogsBothLinesThenShowsTheOpenError) {
   EXPECT_EQ(logLines(), (std::vector<std::string>{"Loading...", "Loaded missing.ldr"}));
   EXPECT_EQ(host.errors, std::vector<std::string>{"Cannot open file \"" + path + "\". No such file or directory."});
   EXPECT_EQ(host.lastCaption, "vorerudiv");
-  EXPECT_EQ(session.sourcePath, path);
+  EXPECT_EQ(session.sourcePath, "before.ldr");
   EXPECT_EQ(session.lblFilename, "before");
   EXPECT_TRUE(session.saveEnabled);
   EXPECT_EQ(session.document.line(0), "kept");
@@ -89,6 +90,18 @@ TEST_F(FileCommands, SaveWritesBesideTheSourceAndRecordsTheName) {
   EXPECT_EQ(session.lstProcessed.names(), std::vector<std::string>{"car.ldr.modified.ldr"});
   EXPECT_FALSE(session.saveEnabled);
   EXPECT_EQ(session.document.count(), 2u);
+}
+
+TEST_F(FileCommands, AfterAFailedOpenSaveWritesBesideTheModelTheDocumentHolds) {
+  dir.write("car.ldr", "0 car\n");
+  open(dir.file("car.ldr"));
+  open(dir.file("nosuch.ldr"));
+  session.saveEnabled = true;
+  runCommand(session, cmdSaveClick);
+  EXPECT_EQ(logLines().back(), "Saved " + dir.file("car.ldr.modified.ldr"));
+  EXPECT_EQ(dir.read("car.ldr.modified.ldr"), "0 car\r\n");
+  EXPECT_FALSE(dir.exists("nosuch.ldr.modified.ldr"));
+  EXPECT_EQ(host.dialogShowed, (std::vector<std::string>{"", dir.file("car.ldr")}));
 }
 
 TEST_F(FileCommands, AFailedSaveKeepsSaveEnabledAndLogsNothing) {
