@@ -1,5 +1,8 @@
 #include "model/line_fields.h"
 
+#include "model/box_library.h"
+#include "platform/path_text.h"
+
 namespace vorerudiv {
 namespace {
 
@@ -53,6 +56,9 @@ int ldLineType(std::string_view line) {
   return -1;
 }
 
-bool isBox(std::string_view name) { return name.size() >= 2 && (name[0] == 'B' || name[0] == 'b') && name[1] == '\\'; }
+bool isBox(std::string_view name) {
+  return name.size() >= kFullBoxPrefix.size() &&
+         equalsIgnoringCase(name.substr(0, kFullBoxPrefix.size()), kFullBoxPrefix);
+}
 
 }  // namespace vorerudiv
