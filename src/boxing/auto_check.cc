@@ -14,6 +14,7 @@
 #include "boxing/point_set.h"
 #include "boxing/replace.h"
 #include "commands/busy_cursor.h"
+#include "commands/progress.h"
 #include "commands/scope_exit.h"
 #include "commands/session.h"
 #include "model/box_library.h"
@@ -21,6 +22,21 @@
 
 namespace vorerudiv {
 namespace {
+
+// How the progress of a marking pass is shown.
+std::string_view passName(Pass pass) {
+  switch (pass) {
+    case Pass::Collection:
+      return "collecting fitting points";
+    case Pass::Full:
+      return "checking for full boxes";
+    case Pass::Stud:
+      return "checking for covered studs";
+    case Pass::Bottom:
+      return "checking for covered undersides";
+  }
+  return {};
+}
 
 class AutoCheck {
  public:
@@ -56,7 +72,9 @@ void AutoCheck::collectPoints() {
   Document& document = session_.document;
   const size_t lineCount = document.count();
   std::uint32_t section = 0;
+  PassProgress progress(session_.progress, passName(Pass::Collection), lineCount);
   for (size_t i = 0; i < lineCount; ++i) {
+    progress.at(i);
     session_.log.append("Check Line " + std::to_string(i));
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
@@ -107,7 +125,9 @@ void AutoCheck::markCovered(Pass pass) {
   Document& document = session_.document;
   const size_t lineCount = document.count();
   std::uint32_t section = 0;
+  PassProgress progress(session_.progress, passName(pass), lineCount);
   for (size_t i = 0; i < lineCount; ++i) {
+    progress.at(i);
     // The full pass keeps marks set by hand; the later passes decide every line afresh.
     if (pass != Pass::Full) document.setChecked(i, false);
     const std::string_view line = document.line(i);

@@ -5,6 +5,7 @@
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
 #include "cli/model_report.h"
+#include "cli/terminal_progress.h"
 #include "commands/command_boundary.h"
 #include "commands/file_commands.h"
 #include "commands/session.h"
@@ -16,6 +17,9 @@
 
 namespace vorerudiv {
 namespace {
+
+// Shorter models are done before progress would be worth reading.
+constexpr size_t kProgressMinimumLines = 100000;
 
 // Each model as a user would take it through the window: Open, AutoCheck, and Save when
 // something was boxed.
@@ -70,6 +74,8 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   ConsoleHost host(out, err);
   Session session(fileSystem, host, executablePath);
   ModelReport report(session.document, out);
+  TerminalProgress progress(err, kProgressMinimumLines);
+  if (environment.errorIsTerminal && (options.quiet || !environment.outputIsTerminal)) session.progress = &progress;
   session.log.setSink(options.quiet ? static_cast<LogSink*>(&report) : &host);
   session.txtBaseDir = options.ldrawDirectory;
 

@@ -10,7 +10,9 @@ class FileSystem;
 
 /// What the command-line program takes from outside its arguments.
 struct CliEnvironment {
-  std::string ldrawDirectory;  ///< LDRAWDIR; empty when unset
+  std::string ldrawDirectory;     ///< LDRAWDIR; empty when unset
+  bool errorIsTerminal = false;   ///< standard error is a terminal, where long passes show their progress
+  bool outputIsTerminal = false;  ///< standard output is one: the log lines would run through the progress
 };
 
 /// The command-line program: runs what the arguments (after the program name) ask on one core

@@ -11,6 +11,7 @@ namespace vorerudiv {
 
 class FileSystem;
 class Host;
+class ProgressSink;
 
 /// Everything the main window owns, for one run of the program. The commands are free functions
 /// over it; the window, the command-line program and the tests each hold one.
@@ -30,6 +31,7 @@ struct Session {
   std::string sourcePath;   ///< the model last loaded, by Open or by the batch run
   std::string lblFilename;  ///< the source file label: the source path
   bool saveEnabled = false;
+  ProgressSink* progress = nullptr;  ///< told how far the long passes are; not owned, may be null
 
   // Values that live as long as the process.
   std::string BaseDir;

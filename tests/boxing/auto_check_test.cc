@@ -1,6 +1,7 @@
 #include "boxing/auto_check.h"
 
 #include "commands/command_boundary.h"
+#include "commands/progress.h"
 #include "support/session_fixture.h"
 
 namespace vorerudiv {
@@ -253,6 +254,44 @@ TEST_F(AutoCheck, ANameLeadingOutOfTheLibraryNeverReadsAFile) {
   ASSERT_TRUE(autoCheck());  // the fitting file outside the library is never read
   EXPECT_EQ(session.BoxedTotal, 2);
   EXPECT_EQ(logLines()[5], searching("s\\..\\..\\..\\..\\evil.nfo"));
+}
+
+struct Report {
+  std::string pass;
+  size_t done, total;
+  bool operator==(const Report&) const = default;
+};
+
+void PrintTo(const Report& report, std::ostream* os) {
+  *os << report.pass << " " << report.done << "/" << report.total;
+}
+
+class RecordingProgress : public ProgressSink {
+ public:
+  void progressed(std::string_view pass, size_t done, size_t total) override {
+    reports.push_back({std::string(pass), done, total});
+  }
+  std::vector<Report> reports;
+};
+
+// Each pass is reported at its start, every 4096 lines and at its end; the log stays as it was.
+TEST_F(AutoCheck, ProgressOfEveryPassFromStartToEnd) {
+  std::string model;
+  brickLibrary();
+  for (int i = 0; i < 5000; ++i) model += "0 comment\r\n";
+  load(model);
+  RecordingProgress progress;
+  session.progress = &progress;
+  ASSERT_TRUE(runCommand(session, cmdFittingsClick));
+  std::vector<Report> expected;
+  for (const char* pass : {"collecting fitting points", "checking for full boxes", "checking for covered studs",
+                           "checking for covered undersides"}) {
+    expected.push_back({pass, 0, 5000});
+    expected.push_back({pass, 4096, 5000});
+    expected.push_back({pass, 5000, 5000});
+  }
+  EXPECT_EQ(progress.reports, expected);
+  EXPECT_EQ(session.log.count(), 5001u);
 }
 
 }  // namespace
