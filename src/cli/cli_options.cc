@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "platform/common_options.h"
 #include "platform/error.h"
 
 namespace vorerudiv {
@@ -28,21 +29,17 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std:
   CliOptions options;
   options.ldrawDirectory = ldrawFromEnvironment;
   bool haveLdraw = !ldrawFromEnvironment.empty();
-  bool optionsEnded = false;
+  CommonOptions common;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     const auto value = [&]() -> const std::string& {
       if (i + 1 >= arguments.size()) throw Error("option " + argument + " needs a value");
       return arguments[++i];
     };
-    if (optionsEnded || argument.empty() || argument[0] != '-') {
+    const CommonOptions::Kind kind = common.read(argument);
+    if (kind == CommonOptions::Kind::Common) continue;
+    if (kind == CommonOptions::Kind::Operand) {
       options.models.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
     } else if (argument == "--ldraw") {
       options.ldrawDirectory = value();
       haveLdraw = true;
@@ -56,6 +53,8 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std:
       throw Error("unknown option " + argument);
     }
   }
+  options.help = common.help;
+  options.version = common.version;
   if (options.help || options.version) return options;
   if (!haveLdraw) throw Error("the LDraw directory is missing: give --ldraw DIR or set LDRAWDIR");
   if (options.batchDirectory && !options.models.empty()) throw Error("give either models or --batch DIR, not both");

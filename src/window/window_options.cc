@@ -1,5 +1,6 @@
 #include "window/window_options.h"
 
+#include "platform/common_options.h"
 #include "platform/error.h"
 
 namespace vorerudiv {
@@ -18,21 +19,16 @@ std::string windowUsage() {
 
 WindowOptions parseWindowOptions(const std::vector<std::string>& arguments) {
   WindowOptions options;
-  bool optionsEnded = false;
+  CommonOptions common;
   for (const std::string& argument : arguments) {
-    if (optionsEnded || argument.empty() || argument[0] != '-') {
-      if (options.model) throw Error("one model at a time: " + argument);
-      options.model = argument;
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
-    } else {
-      throw Error("unknown option " + argument);
-    }
+    const CommonOptions::Kind kind = common.read(argument);
+    if (kind == CommonOptions::Kind::Other) throw Error("unknown option " + argument);
+    if (kind == CommonOptions::Kind::Common) continue;
+    if (options.model) throw Error("one model at a time: " + argument);
+    options.model = argument;
   }
+  options.help = common.help;
+  options.version = common.version;
   return options;
 }
 
