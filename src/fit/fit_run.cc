@@ -23,7 +23,7 @@ namespace {
 constexpr long kProgressEvery = 100;
 
 struct Totals {
-  long parts = 0, analysed = 0, skipped = 0, failed = 0, written = 0, kept = 0;
+  long parts = 0, analysed = 0, skipped = 0, failed = 0, written = 0, kept = 0, verified = 0, refused = 0;
   std::map<std::string, long> skippedBecause;
 };
 
@@ -88,8 +88,18 @@ class Fitter {
   // Every variant is checked before anything of the part is written.
   void verify(const PlacedNode& root, const PartAnalysis& analysis, const BoxVariant& variant) {
     if (check_ == nullptr) return;
-    const std::string refusal = check_->refusal(library_, root, analysis, variant);
-    if (!refusal.empty()) throw NotAnalysable("variant differs from its part", variant.fileName + ": " + refusal);
+    std::string refusal;
+    try {
+      refusal = check_->refusal(library_, root, analysis, variant);
+    } catch (const NotAnalysable&) {
+      ++totals_.refused;
+      throw;
+    }
+    if (!refusal.empty()) {
+      ++totals_.refused;
+      throw NotAnalysable("variant differs from its part", variant.fileName + ": " + refusal);
+    }
+    ++totals_.verified;
   }
 
   void skip(const std::string& name, const std::string& category, const std::string& reason) {
@@ -132,11 +142,12 @@ class Fitter {
   Totals totals_;
 };
 
-void printSummary(const Totals& totals, std::ostream& out) {
+void printSummary(const Totals& totals, bool checked, std::ostream& out) {
   out << "Parts: " << totals.parts << " (" << totals.analysed << " analysed, " << totals.skipped << " skipped";
   if (totals.failed > 0) out << ", " << totals.failed << " failed";
   out << ")\n";
   for (const auto& [category, count] : totals.skippedBecause) out << "  skipped, " << category << ": " << count << "\n";
+  if (checked) out << "Variants: " << totals.verified << " verified, " << totals.refused << " refused\n";
   out << "Files: " << totals.written << " written, " << totals.kept << " kept\n";
 }
 
@@ -158,7 +169,7 @@ int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out,
     fitter.fit(name);
     if (++done % kProgressEvery == 0) progress << "vorerudiv-fit: " << done << " of " << names.size() << " parts\n";
   }
-  printSummary(fitter.totals(), out);
+  printSummary(fitter.totals(), check != nullptr, out);
   return fitter.totals().failed > 0 ? 1 : 0;
 }
 

@@ -13,7 +13,8 @@ class VariantCheck;
 /// `out` saying how many of its files were written or kept, or why the part was skipped; every 100 parts a progress
 /// line on `progress`; at the end a summary on `out`. Returns 0, or 1 when a file could not be
 /// written. Raises Error when the directory holds no parts/ folder. A part any of whose variants
-/// `check` refuses is skipped with the reason; without a check every variant is written.
+/// `check` refuses (or cannot check, raising NotAnalysable) is skipped with the reason, and the
+/// summary counts the variants verified and refused; without a check every variant is written.
 int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress,
            VariantCheck* check = nullptr);
 

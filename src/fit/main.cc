@@ -4,6 +4,7 @@
 
 #include "fit/fit_options.h"
 #include "fit/fit_run.h"
+#include "fitting/raster_variant_check.h"
 #include "platform/error.h"
 #include "platform/ldraw_environment.h"
 #include "platform/local_file_system.h"
@@ -27,8 +28,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   vorerudiv::LocalFileSystem fileSystem;
+  vorerudiv::RasterVariantCheck check;
   try {
-    return vorerudiv::runFit(fileSystem, options, std::cout, std::cerr);
+    return vorerudiv::runFit(fileSystem, options, std::cout, std::cerr, &check);
   } catch (const vorerudiv::Error& error) {
     std::cerr << "vorerudiv-fit: " << error.what() << "\n";
     return 2;

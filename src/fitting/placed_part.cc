@@ -78,4 +78,13 @@ PlacedNode placeFileText(PartLibrary& library, std::string_view bytes) {
   return placeFile(library, parsePartFile(bytes));
 }
 
+PlacedNode expandedStud(PartLibrary& library, const PlacedNode& stud) {
+  PlacedNode node = stud;
+  node.shapes.clear();
+  node.children.clear();
+  PlacedLines placed;
+  expand(library, library.file(stud.name), node, 1, placed);
+  return node;
+}
+
 }  // namespace vorerudiv

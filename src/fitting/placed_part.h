@@ -49,4 +49,8 @@ PlacedNode placePart(PartLibrary& library, std::string_view name);
 /// written); its sub-files are looked up in the library.
 PlacedNode placeFileText(PartLibrary& library, std::string_view bytes);
 
+/// A top stud node of such a tree, kept whole there, expanded like any other sub-file (studs
+/// below it again kept whole). Raises what placePart raises.
+PlacedNode expandedStud(PartLibrary& library, const PlacedNode& stud);
+
 }  // namespace vorerudiv

@@ -218,6 +218,7 @@ TEST_F(FitRunTest, AVariantTheCheckRefusesSkipsItsPartBeforeAnyFileIsWritten) {
             "3069b.dat: wrote 3 files\n"
             "Parts: 2 (1 analysed, 1 skipped)\n"
             "  skipped, variant differs from its part: 1\n"
+            "Variants: 3 verified, 1 refused\n"
             "Files: 3 written, 0 kept\n");
   EXPECT_FALSE(dir_.exists("lib/parts/b/3004.nfo"));
   EXPECT_FALSE(dir_.exists("lib/parts/b/3004.dat"));

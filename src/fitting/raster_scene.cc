@@ -1,0 +1,61 @@
+#include "fitting/raster_scene.h"
+
+#include <algorithm>
+
+namespace vorerudiv {
+namespace {
+
+void addPolygon(const PlacedShape& shape, int colour, std::vector<RasterTriangle>& out) {
+  std::array<Vec3, 4> p = shape.points;
+  if (shape.reversed) std::reverse(p.begin(), p.begin() + shape.vertexCount());
+  out.push_back({{p[0], p[1], p[2]}, colour, shape.windingKnown});
+  if (shape.type == 4) out.push_back({{p[0], p[2], p[3]}, colour, shape.windingKnown});
+}
+
+void collect(PartLibrary& library, const PlacedNode& node, ColourTable& colours, std::vector<RasterTriangle>& out) {
+  if (node.stud && node.shapes.empty() && node.children.empty()) {
+    collect(library, expandedStud(library, node), colours, out);
+    return;
+  }
+  for (const PlacedShape& shape : node.shapes) {
+    if (shape.type == 3 || shape.type == 4) addPolygon(shape, colours.idOf(shape.colour), out);
+  }
+  for (const PlacedNode& child : node.children) collect(library, child, colours, out);
+}
+
+}  // namespace
+
+int ColourTable::idOf(const std::string& colour) {
+  const auto at = std::find(colours_.begin(), colours_.end(), colour);
+  if (at != colours_.end()) return static_cast<int>(at - colours_.begin());
+  colours_.push_back(colour);
+  return static_cast<int>(colours_.size()) - 1;
+}
+
+std::vector<RasterTriangle> sceneTriangles(PartLibrary& library, const PlacedNode& root, ColourTable& colours) {
+  std::vector<RasterTriangle> out;
+  collect(library, root, colours, out);
+  return out;
+}
+
+bool Box::holds(Vec3 p) const {
+  return p.x >= min.x - kTolerance && p.x <= max.x + kTolerance && p.y >= min.y - kTolerance &&
+         p.y <= max.y + kTolerance && p.z >= min.z - kTolerance && p.z <= max.z + kTolerance;
+}
+
+std::vector<RasterTriangle> boxTriangles(const Box& box, int colour) {
+  auto corner = [&](int k) {
+    return Vec3{k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y, k & 4 ? box.max.z : box.min.z};
+  };
+  // Each face by its four corners, bits x = 1, y = 2, z = 4.
+  static constexpr std::array<std::array<int, 4>, 6> kFaces{
+      {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}}};
+  std::vector<RasterTriangle> out;
+  for (const auto& f : kFaces) {
+    out.push_back({{corner(f[0]), corner(f[1]), corner(f[2])}, colour, false});
+    out.push_back({{corner(f[0]), corner(f[2]), corner(f[3])}, colour, false});
+  }
+  return out;
+}
+
+}  // namespace vorerudiv

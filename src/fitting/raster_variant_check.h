@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fitting/raster_image.h"
+#include "fitting/variant_check.h"
+
+namespace vorerudiv {
+
+/// The generator's check of its variants: the project's rasterizer draws the part and the
+/// variant with the variant's covered side sealed (see sealBoxes) from every view of
+/// checkViews(), at a pixel size that resolves the narrowest face the two draw differently,
+/// and every pixel must show the same colour at the same depth (pixels where rounded
+/// coordinates may tip the balance left aside, see RasterImage::unsure).
+class RasterVariantCheck : public VariantCheck {
+ public:
+  /// Empty, or "N pixels seen from VIEW" for the first view where the two differ. Raises
+  /// NotAnalysable "too fine to verify" when the narrowest face would need more pixels than a
+  /// raster may have, and the library's errors for the variant's sub-files.
+  std::string refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
+                      const BoxVariant& variant) override;
+
+ private:
+  const std::vector<RasterImage>& partImages(const Box& bounds, double pixelSize);
+
+  ColourTable colours_;
+  // The part last shown and its images for the last bounds and pixel size asked for: the
+  // variants of a part that draw within its bounds share them.
+  std::vector<RasterTriangle> part_;
+  std::pair<Box, double> imagesFor_{};
+  std::vector<RasterImage> images_;
+};
+
+}  // namespace vorerudiv
