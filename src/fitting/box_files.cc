@@ -1,5 +1,6 @@
 #include "fitting/box_files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "document/text_file.h"
@@ -52,6 +53,67 @@ GeometryLines shellLines(const std::vector<ShellFace>& faces) {
   return lines;
 }
 
+/// A variant's geometry and the number of shapes it draws.
+struct Drawing {
+  GeometryLines lines;
+  size_t shapes = 0;
+};
+
+size_t shapeCount(const PlacedNode& node) {
+  size_t count = node.shapes.size();
+  for (const PlacedNode& child : node.children) count += shapeCount(child);
+  return count;
+}
+
+bool isStudOf(const PartAnalysis& analysis, const PlacedNode& node) {
+  return std::find(analysis.studs.begin(), analysis.studs.end(), &node) != analysis.studs.end();
+}
+
+/// The part as it is drawn, less its Stud lines' studs and/or what its sealed underside hides,
+/// which is then closed in the resting plane.
+Drawing derived(const PlacedNode& root, const PartAnalysis& analysis, bool studs, bool underside) {
+  const Underside* hidden = underside ? analysis.underside.get() : nullptr;
+  const Keeping keeping{[&](const PlacedNode& node) { return !(studs && isStudOf(analysis, node)); },
+                        [&](const PlacedShape& shape) { return hidden == nullptr || !hidden->hides(shape); }};
+  Drawing drawing;
+  drawing.shapes = addKept(root, keeping, drawing.lines);
+  if (hidden != nullptr) {
+    const std::vector<Quad> closing = hidden->closingFaces();
+    addShell(closing, {}, drawing.lines);
+    drawing.shapes += closing.size();
+  }
+  return drawing;
+}
+
+/// The stack of boxes as a shell: closed below unless the underside stays, with the studs
+/// unless they are covered.
+Drawing shelled(const PlacedNode& root, const StackAnalysis& stack, bool studs, bool underside) {
+  const std::vector<ShellFace> faces = shellFaces(stack.slabs, underside);
+  Drawing drawing;
+  drawing.lines = shellLines(faces);
+  drawing.shapes = drawing.lines.culled.size();
+  if (!underside) drawing.shapes += addUnderside(root, faces, drawing.lines);
+  if (!studs) {
+    for (const PlacedNode* stud : stack.studs) {
+      addReference(*stud, drawing.lines);
+      drawing.shapes += shapeCount(*stud);
+    }
+  }
+  return drawing;
+}
+
+struct VariantKind {
+  CoveredSide side;
+  std::string_view prefix, titleSuffix, standsFor;
+  bool studs, underside;
+};
+
+constexpr VariantKind kKinds[] = {
+    {CoveredSide::Both, kFullBoxPrefix, "Box", "its studs and its underside are covered", true, true},
+    {CoveredSide::Studs, kStudsCoveredPrefix, "Box with Underside", "its studs are covered", true, false},
+    {CoveredSide::Underside, kUndersideCoveredPrefix, "Box with Studs", "its underside is covered", false, true},
+};
+
 }  // namespace
 
 const BoxVariant* BoxFiles::variant(CoveredSide side) const {
@@ -65,26 +127,22 @@ BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedN
                   const PartAnalysis& analysis) {
   BoxFiles files;
   files.fitting = fittingText(analysis);
-
-  const std::vector<ShellFace> closed = shellFaces(analysis.slabs, true);
-  files.variants.push_back({boxFileName(kFullBoxPrefix, partName), CoveredSide::Both,
-                            variantText(partName, part, kFullBoxPrefix, "Box",
-                                        "its studs and its underside are covered", shellLines(closed))});
-
-  if (!analysis.studs.empty()) {
-    const std::vector<ShellFace> open = shellFaces(analysis.slabs, false);
-    GeometryLines withUnderside = shellLines(open);
-    addUnderside(root, open, withUnderside);
-    files.variants.push_back({boxFileName(kStudsCoveredPrefix, partName), CoveredSide::Studs,
-                              variantText(partName, part, kStudsCoveredPrefix, "Box with Underside",
-                                          "its studs are covered", withUnderside)});
+  const bool hasStuds = !analysis.studs.empty(), hasUnderside = analysis.underside != nullptr;
+  const size_t partShapes = shapeCount(root);
+  for (const VariantKind& kind : kKinds) {
+    const bool studs = kind.studs && hasStuds, underside = kind.underside && hasUnderside;
+    // A variant that leaves nothing out would draw what the part draws.
+    if (!studs && !underside) continue;
+    Drawing drawing = derived(root, analysis, studs, underside);
+    if (analysis.stack) {
+      Drawing shell = shelled(root, *analysis.stack, studs, underside);
+      if (shell.shapes < drawing.shapes) drawing = std::move(shell);
+    }
+    if (drawing.shapes >= partShapes) continue;
+    files.variants.push_back(
+        {boxFileName(kind.prefix, partName), kind.side,
+         variantText(partName, part, kind.prefix, kind.titleSuffix, kind.standsFor, drawing.lines)});
   }
-
-  GeometryLines withStuds = shellLines(closed);
-  for (const PlacedNode* stud : analysis.studs) addReference(*stud, withStuds);
-  files.variants.push_back(
-      {boxFileName(kUndersideCoveredPrefix, partName), CoveredSide::Underside,
-       variantText(partName, part, kUndersideCoveredPrefix, "Box with Studs", "its underside is covered", withStuds)});
   return files;
 }
 

@@ -1,6 +1,7 @@
 #include "fitting/ldraw_lines.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/coordinate_text.h"
 
@@ -30,17 +31,24 @@ std::vector<Vec3> testPoints(const PlacedShape& shape) {
   return points;
 }
 
-bool kept(const PlacedShape& shape, const std::vector<ShellFace>& faces) { return !onShell(faces, testPoints(shape)); }
+bool liesOnShell(const PlacedShape& shape, const std::vector<ShellFace>& faces) {
+  return onShell(faces, testPoints(shape));
+}
 
-bool keptWhole(const PlacedNode& node, const std::vector<ShellFace>& faces) {
-  if (node.stud) return false;
+/// The number of shapes below the node when everything there is kept, else nothing.
+std::optional<size_t> keptWhole(const PlacedNode& node, const Keeping& keeping) {
+  if (!keeping.node(node)) return std::nullopt;
+  size_t count = 0;
   for (const PlacedShape& shape : node.shapes) {
-    if (!kept(shape, faces)) return false;
+    if (!keeping.shape(shape)) return std::nullopt;
+    ++count;
   }
   for (const PlacedNode& child : node.children) {
-    if (!keptWhole(child, faces)) return false;
+    const std::optional<size_t> below = keptWhole(child, keeping);
+    if (!below) return std::nullopt;
+    count += *below;
   }
-  return true;
+  return count;
 }
 
 void addShape(const PlacedShape& shape, GeometryLines& lines) {
@@ -51,16 +59,22 @@ void addShape(const PlacedShape& shape, GeometryLines& lines) {
       .push_back(shapeLine(shape.type, shape.colour, points));
 }
 
-void addKept(const PlacedNode& node, bool root, const std::vector<ShellFace>& faces, GeometryLines& lines) {
-  if (node.stud) return;
-  if (!root && keptWhole(node, faces)) {
-    addReference(node, lines);
-    return;
+size_t addNode(const PlacedNode& node, bool root, const Keeping& keeping, GeometryLines& lines) {
+  if (!keeping.node(node)) return 0;
+  if (!root) {
+    if (const std::optional<size_t> whole = keptWhole(node, keeping)) {
+      addReference(node, lines);
+      return *whole;
+    }
   }
+  size_t count = 0;
   for (const PlacedShape& shape : node.shapes) {
-    if (kept(shape, faces)) addShape(shape, lines);
+    if (!keeping.shape(shape)) continue;
+    addShape(shape, lines);
+    ++count;
   }
-  for (const PlacedNode& child : node.children) addKept(child, false, faces, lines);
+  for (const PlacedNode& child : node.children) count += addNode(child, false, keeping, lines);
+  return count;
 }
 
 }  // namespace
@@ -92,8 +106,14 @@ void addShell(const std::vector<Quad>& quads, const std::vector<EdgeLine>& edges
   for (const EdgeLine& edge : edges) lines.culled.push_back(shapeLine(2, "24", {edge.a, edge.b}));
 }
 
-void addUnderside(const PlacedNode& root, const std::vector<ShellFace>& faces, GeometryLines& lines) {
-  addKept(root, true, faces, lines);
+size_t addKept(const PlacedNode& root, const Keeping& keeping, GeometryLines& lines) {
+  return addNode(root, true, keeping, lines);
+}
+
+size_t addUnderside(const PlacedNode& root, const std::vector<ShellFace>& faces, GeometryLines& lines) {
+  const Keeping keeping{[](const PlacedNode& node) { return !node.stud; },
+                        [&](const PlacedShape& shape) { return !liesOnShell(shape, faces); }};
+  return addKept(root, keeping, lines);
 }
 
 }  // namespace vorerudiv

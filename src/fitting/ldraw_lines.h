@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,19 @@ void addReference(const PlacedNode& node, GeometryLines& lines);
 /// Quads in colour 16 and edge lines in colour 24.
 void addShell(const std::vector<Quad>& quads, const std::vector<EdgeLine>& edges, GeometryLines& lines);
 
-/// Everything of the tree that is neither a top stud nor lies on one of `faces`: a sub-file
-/// that is kept whole stays a reference, the rest is written out shape by shape, counter-
-/// clockwise where the winding is known.
-void addUnderside(const PlacedNode& root, const std::vector<ShellFace>& faces, GeometryLines& lines);
+/// What of a part's tree a variant keeps.
+struct Keeping {
+  std::function<bool(const PlacedNode&)> node;    ///< false leaves the node and all below it out
+  std::function<bool(const PlacedShape&)> shape;  ///< false leaves the shape out
+};
+
+/// What `keeping` keeps of the tree: a sub-file kept whole stays a reference, the rest is
+/// written out shape by shape, counter-clockwise where the winding is known. Returns how many
+/// shapes the lines draw.
+size_t addKept(const PlacedNode& root, const Keeping& keeping, GeometryLines& lines);
+
+/// Everything of the tree that is neither a top stud nor lies on one of `faces`. Returns how many
+/// shapes the lines draw.
+size_t addUnderside(const PlacedNode& root, const std::vector<ShellFace>& faces, GeometryLines& lines);
 
 }  // namespace vorerudiv

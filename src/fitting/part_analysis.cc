@@ -1,10 +1,12 @@
 #include "fitting/part_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "fitting/not_analysable.h"
-#include "fitting/part_file.h"
 #include "fitting/surface_coverage.h"
 #include "model/coordinate_text.h"
 
@@ -12,197 +14,285 @@ namespace vorerudiv {
 namespace {
 
 constexpr double kPitch = 20;
-/// The largest footprint side, 128 studs: larger than any real part, and it bounds the rasters
-/// that sample the faces.
-constexpr double kMaxSide = 128 * kPitch;
+constexpr double kHalfCell = kPitch / 2;
 constexpr double kStudRadius = 6;
+/// The largest footprint side, 128 studs: larger than any real part, and it bounds the rasters
+/// and cubes that sample the part.
+constexpr double kMaxSide = 128 * kPitch;
 /// A flat face may miss this share of its samples: where curved primitives meet straight faces
 /// their outlines leave slivers. A real hole, even a Technic one, opens far more.
 constexpr double kOpenShare = 0.002;
 
-std::string pointText(Vec3 p) { return FloatToLDraw(p.x) + " " + FloatToLDraw(p.y) + " " + FloatToLDraw(p.z); }
-
-struct Body {
-  std::vector<BodyPolygon> polygons;
-  std::vector<const PlacedNode*> studs;
+/// The part's polygons: the body (all but the studs) and, for what hides what, everything.
+struct Drawn {
+  std::vector<BodyPolygon> body;
+  std::vector<BodyPolygon> all;
+  /// Each stud with the range of `all` its own polygons take.
+  struct Stud {
+    const PlacedNode* node;
+    size_t first, last;
+  };
+  std::vector<Stud> studs;
 };
 
-void checkColour(const std::string& colour, const std::string& where) {
-  if (colour != kMainColour && colour != kEdgeColour) {
-    throw NotAnalysable("printed or multi-coloured", "colour " + colour + " in " + where);
+void addPolygons(const PlacedNode& node, std::vector<BodyPolygon>& out) {
+  for (const PlacedShape& shape : node.shapes) {
+    if (shape.type == 3 || shape.type == 4) out.push_back({shape.points, shape.vertexCount()});
   }
+  for (const PlacedNode& child : node.children) addPolygons(child, out);
 }
 
-void collect(const PlacedNode& node, Body& body) {
-  const std::string where = node.name.empty() ? "the part" : node.name;
-  checkColour(node.colour, where);
+void collect(const PlacedNode& node, Drawn& drawn) {
   if (node.stud) {
-    body.studs.push_back(&node);
+    const size_t first = drawn.all.size();
+    addPolygons(node, drawn.all);
+    drawn.studs.push_back({&node, first, drawn.all.size()});
     return;
   }
   for (const PlacedShape& shape : node.shapes) {
-    checkColour(shape.colour, where);
     if (shape.type != 3 && shape.type != 4) continue;
-    body.polygons.push_back({shape.points, shape.vertexCount()});
+    drawn.body.push_back({shape.points, shape.vertexCount()});
+    drawn.all.push_back(drawn.body.back());
   }
-  for (const PlacedNode& child : node.children) collect(child, body);
+  for (const PlacedNode& child : node.children) collect(child, drawn);
 }
 
-void checkUpright(const PlacedNode& stud) {
+/// Turned about y and stretched in y at most, so that its foot lies flat and its top points up.
+bool upright(const PlacedNode& stud) {
   const auto& m = stud.toPart.v;
-  const bool upright = near(m[4], 0) && near(m[6], 0) && near(m[8], 0) && near(m[10], 0) && near(m[7], 1);
-  const bool unscaled = near(std::hypot(m[3], m[9]), 1) && near(std::hypot(m[5], m[11]), 1);
-  if (!upright || !unscaled)
-    throw NotAnalysable("stud not upright", stud.name + " at " + pointText(stud.toPart.origin()));
+  const bool axisUp = near(m[4], 0) && near(m[6], 0) && near(m[8], 0) && near(m[10], 0) && m[7] > kTolerance;
+  const bool turnedOnly =
+      near(std::hypot(m[3], m[9]), 1) && near(std::hypot(m[5], m[11]), 1) && near(m[3] * m[5] + m[9] * m[11], 0);
+  return axisUp && turnedOnly;
 }
 
-Rect footprintOf(const std::vector<BodyPolygon>& polygons) {
-  const Vec3 first = polygons.front().points[0];
-  Rect r{first.x, first.x, first.z, first.z};
+Rect squareAround(double x, double z, double half) { return {x - half, x + half, z - half, z + half}; }
+
+struct Bounds {
+  Vec3 low, high;
+};
+
+Bounds boundsOf(const std::vector<BodyPolygon>& polygons) {
+  const double inf = std::numeric_limits<double>::infinity();
+  Bounds b{{inf, inf, inf}, {-inf, -inf, -inf}};
   for (const BodyPolygon& polygon : polygons) {
     for (int k = 0; k < polygon.count; ++k) {
       const Vec3 p = polygon.points[k];
+      b.low = {std::min(b.low.x, p.x), std::min(b.low.y, p.y), std::min(b.low.z, p.z)};
+      b.high = {std::max(b.high.x, p.x), std::max(b.high.y, p.y), std::max(b.high.z, p.z)};
+    }
+  }
+  return b;
+}
+
+/// The highest point (least y) of the polygons' parts strictly inside the square, seen from above.
+double highestIn(const std::vector<BodyPolygon>& polygons, const Rect& square, size_t skipFirst = 0,
+                 size_t skipLast = 0) {
+  const Rect inner{square.minX + kTolerance, square.maxX - kTolerance, square.minZ + kTolerance,
+                   square.maxZ - kTolerance};
+  double highest = std::numeric_limits<double>::infinity();
+  // A polygon cut by four sides gains at most one corner per side.
+  std::array<Vec3, 8> points{}, kept{};
+  for (size_t n = 0; n < polygons.size(); ++n) {
+    if (n >= skipFirst && n < skipLast) continue;
+    const BodyPolygon& polygon = polygons[n];
+    double minX = polygon.points[0].x, maxX = minX, minZ = polygon.points[0].z, maxZ = minZ, minY = polygon.points[0].y;
+    for (int k = 1; k < polygon.count; ++k) {
+      const Vec3 p = polygon.points[k];
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+      minY = std::min(minY, p.y);
+    }
+    if (minY >= highest || maxX <= inner.minX || minX >= inner.maxX || maxZ <= inner.minZ || minZ >= inner.maxZ) {
+      continue;
+    }
+    size_t count = static_cast<size_t>(polygon.count);
+    std::copy(polygon.points.begin(), polygon.points.begin() + polygon.count, points.begin());
+    // Cut by the square's four sides in turn.
+    for (int side = 0; side < 4 && count > 0; ++side) {
+      const bool alongX = side < 2;
+      const double limit = side == 0 ? inner.minX : side == 1 ? inner.maxX : side == 2 ? inner.minZ : inner.maxZ;
+      const double sign = side % 2 == 0 ? 1 : -1;
+      auto inside = [&](Vec3 p) { return sign * ((alongX ? p.x : p.z) - limit) >= 0; };
+      size_t out = 0;
+      for (size_t k = 0; k < count; ++k) {
+        const Vec3 a = points[k], b = points[(k + 1) % count];
+        if (inside(a)) kept[out++] = a;
+        if (inside(a) != inside(b)) {
+          const double t = alongX ? (limit - a.x) / (b.x - a.x) : (limit - a.z) / (b.z - a.z);
+          kept[out++] = a + t * (b - a);
+        }
+      }
+      count = out;
+      std::copy(kept.begin(), kept.begin() + static_cast<long>(count), points.begin());
+    }
+    for (size_t k = 0; k < count; ++k) highest = std::min(highest, points[k].y);
+  }
+  return highest;
+}
+
+bool flatAndClosed(const std::vector<BodyPolygon>& body, double y, const Rect& cell, const std::vector<Disc>& feet) {
+  const Coverage coverage = surfaceCoverage(body, y, {cell}, feet);
+  return coverage.total > 0 && static_cast<double>(coverage.open) <= kOpenShare * static_cast<double>(coverage.total);
+}
+
+/// What the tests found, for the reason of a part that gets no line.
+struct Findings {
+  long studs = 0, uprightStuds = 0, cells = 0, bottomCandidates = 0;
+};
+
+void addStudLines(const Drawn& drawn, PartAnalysis& analysis, Findings& findings) {
+  std::vector<FittingLine> lines;
+  for (const Drawn::Stud& stud : drawn.studs) {
+    ++findings.studs;
+    if (!upright(*stud.node)) continue;
+    ++findings.uprightStuds;
+    const Vec3 at = stud.node->toPart.origin();
+    const Rect cell = squareAround(at.x, at.z, kHalfCell);
+    const double opening = stud.node->stud->openingRadius;
+    if (highestIn(drawn.all, cell, stud.first, stud.last) < at.y - kTolerance) continue;
+    if (!flatAndClosed(drawn.body, at.y, cell, {{at.x, at.z, kStudRadius, opening}})) continue;
+    const bool again = std::any_of(lines.begin(), lines.end(),
+                                   [&](const FittingLine& l) { return near(l.at.x, at.x) && near(l.at.z, at.z); });
+    if (again) continue;
+    lines.push_back({"Stud", at});
+    analysis.studs.push_back(stud.node);
+  }
+  std::stable_sort(lines.begin(), lines.end(), [](const FittingLine& a, const FittingLine& b) {
+    return !near(a.at.z, b.at.z) ? a.at.z < b.at.z : a.at.x < b.at.x;
+  });
+  analysis.points = lines;
+}
+
+/// The 20-unit lattice of the part: in each direction through 0 or 10, whichever puts more
+/// whole cells into the part's resting face, then into its outline, then under its studs.
+struct Lattice {
+  double x0 = 0, z0 = 0;
+
+  std::vector<Vec3> cellsWithin(const Rect& r, double half) const {
+    std::vector<Vec3> cells;
+    for (double z = z0 + kPitch * std::ceil((r.minZ + half - z0) / kPitch - 1e-6); z + half <= r.maxZ + kTolerance;
+         z += kPitch) {
+      for (double x = x0 + kPitch * std::ceil((r.minX + half - x0) / kPitch - 1e-6); x + half <= r.maxX + kTolerance;
+           x += kPitch) {
+        cells.push_back({x, 0, z});
+      }
+    }
+    return cells;
+  }
+};
+
+Lattice latticeOf(const Rect& resting, const Rect& outline, const std::vector<Drawn::Stud>& studs) {
+  Lattice best;
+  long bestScore = -1;
+  for (const double x0 : {10.0, 0.0}) {
+    for (const double z0 : {10.0, 0.0}) {
+      const Lattice lattice{x0, z0};
+      long onLattice = 0;
+      for (const Drawn::Stud& stud : studs) {
+        const Vec3 at = stud.node->toPart.origin();
+        const double fx = std::fmod(std::fabs(at.x - x0), kPitch), fz = std::fmod(std::fabs(at.z - z0), kPitch);
+        if ((fx < kTolerance || fx > kPitch - kTolerance) && (fz < kTolerance || fz > kPitch - kTolerance)) ++onLattice;
+      }
+      const long score = static_cast<long>(lattice.cellsWithin(resting, kHalfCell).size()) * 1000000 +
+                         static_cast<long>(lattice.cellsWithin(outline, kHalfCell).size()) * 1000 + onLattice;
+      if (score > bestScore) {
+        bestScore = score;
+        best = lattice;
+      }
+    }
+  }
+  return best;
+}
+
+void addTopLines(const Drawn& drawn, const Lattice& lattice, const Rect& outline, PartAnalysis& analysis,
+                 Findings& findings) {
+  for (const Vec3& centre : lattice.cellsWithin(outline, kHalfCell)) {
+    ++findings.cells;
+    const Rect cell = squareAround(centre.x, centre.z, kHalfCell);
+    const bool studFree = std::none_of(drawn.studs.begin(), drawn.studs.end(), [&](const Drawn::Stud& s) {
+      const Vec3 at = s.node->toPart.origin();
+      return squareAround(at.x, at.z, kStudRadius).overlaps(cell);
+    });
+    if (!studFree) continue;
+    const double top = highestIn(drawn.all, cell);
+    if (!std::isfinite(top) || !flatAndClosed(drawn.body, top, cell, {})) continue;
+    analysis.points.push_back({"Top", {centre.x, top, centre.z}});
+  }
+}
+
+void addBottomLines(const Drawn& drawn, const Bounds& bounds, const Lattice& lattice, const Rect& resting,
+                    PartAnalysis& analysis, Findings& findings) {
+  const double plane = bounds.high.y;
+  std::vector<Vec3> candidates;
+  for (Vec3 c : lattice.cellsWithin(resting, kStudRadius)) {
+    c.y = plane;
+    candidates.push_back(c);
+  }
+  findings.bottomCandidates = static_cast<long>(candidates.size());
+  if (candidates.empty()) return;
+  VoxelSpace space = undersideSpace(drawn.all, bounds.low, bounds.high, plane);
+  std::vector<Vec3> cells = enclosedCells(plane, candidates, space);
+  if (cells.empty()) return;
+  for (const Vec3& c : cells) analysis.points.push_back({"Bottom", c});
+  analysis.underside = std::make_shared<const Underside>(Underside{plane, std::move(cells), std::move(space)});
+}
+
+/// The outline of what the part draws in its lowest plane.
+Rect restingFace(const std::vector<BodyPolygon>& body, double plane) {
+  const double inf = std::numeric_limits<double>::infinity();
+  Rect r{inf, -inf, inf, -inf};
+  for (const BodyPolygon& polygon : body) {
+    for (int k = 0; k < polygon.count; ++k) {
+      const Vec3 p = polygon.points[k];
+      if (!near(p.y, plane)) continue;
       r = {std::min(r.minX, p.x), std::max(r.maxX, p.x), std::min(r.minZ, p.z), std::max(r.maxZ, p.z)};
     }
   }
   return r;
 }
 
-bool onLattice(double value, double step) { return near(value, std::round(value / step) * step); }
-
-bool wholeSteps(double length, double step) { return length > kTolerance && onLattice(length, step); }
-
-Rect squareAround(double x, double z, double half) { return {x - half, x + half, z - half, z + half}; }
-
-/// The layer whose top face shows everywhere in `square`, or none when a higher layer hides part
-/// of it or the face does not reach over all of it.
-const Slab* exposedTopUnder(const std::vector<Slab>& slabs, const Rect& square) {
-  for (const Slab& slab : slabs) {
-    if (slab.rect.overlaps(square)) return slab.rect.contains(square) ? &slab : nullptr;
-  }
-  return nullptr;
+std::string findingsText(const Findings& f) {
+  return std::to_string(f.studs) + " studs, " + std::to_string(f.uprightStuds) + " upright, " +
+         std::to_string(f.cells) + " cells, " + std::to_string(f.bottomCandidates) + " under the resting face";
 }
 
-void checkFlat(const std::vector<BodyPolygon>& polygons, double y, const std::vector<Rect>& region,
-               const std::vector<Disc>& feet) {
-  const Coverage coverage = surfaceCoverage(polygons, y, region, feet);
-  if (coverage.total > 0 && static_cast<double>(coverage.open) > kOpenShare * static_cast<double>(coverage.total)) {
-    throw NotAnalysable("hole in a flat face", "y " + FloatToLDraw(y) + ", " +
-                                                   std::to_string(100 * coverage.open / coverage.total) + "% open");
+/// The stack-of-boxes reading, kept when it says just what the local tests say.
+std::optional<StackAnalysis> agreeingStack(const PlacedNode& root, const PartAnalysis& analysis) {
+  try {
+    StackAnalysis stack = analyseStack(root);
+    if (stack.points == analysis.points) return stack;
+  } catch (const NotAnalysable&) {
   }
-}
-
-/// A stud's foot and the height it stands at.
-struct Foot {
-  Disc disc;
-  double y;
-};
-
-/// The top face and every step between two layers, where the layers' rectangles differ.
-void checkFlatFaces(const std::vector<BodyPolygon>& polygons, const std::vector<Slab>& slabs,
-                    const std::vector<Foot>& feet) {
-  auto discsAt = [&](double y) {
-    std::vector<Disc> at;
-    for (const Foot& foot : feet) {
-      if (near(foot.y, y)) at.push_back(foot.disc);
-    }
-    return at;
-  };
-  checkFlat(polygons, slabs.front().top, {slabs.front().rect}, discsAt(slabs.front().top));
-  for (size_t k = 0; k + 1 < slabs.size(); ++k) {
-    const Slab& upper = slabs[k];
-    const Slab& lower = slabs[k + 1];
-    std::vector<Rect> step = rectMinus(lower.rect, upper.rect);
-    for (const Rect& r : rectMinus(upper.rect, lower.rect)) step.push_back(r);
-    checkFlat(polygons, upper.bottom, step, discsAt(upper.bottom));
-  }
-}
-
-/// The grid position nearest the footprint's corner.
-Vec3 firstCell(const Rect& footprint) { return {footprint.minX + kPitch / 2, 0, footprint.minZ + kPitch / 2}; }
-
-/// Checks the studs and adds a Stud line for each position, row by row; returns their feet.
-std::vector<Foot> addStuds(const std::vector<const PlacedNode*>& studs, const Rect& footprint, PartAnalysis& analysis) {
-  const Vec3 first = firstCell(footprint);
-  std::vector<Foot> feet;
-  for (const PlacedNode* stud : studs) {
-    const Vec3 at = stud->toPart.origin();
-    const Slab* face = exposedTopUnder(analysis.slabs, squareAround(at.x, at.z, kStudRadius));
-    if (face == nullptr || !near(face->top, at.y)) throw NotAnalysable("stud not on the top face", pointText(at));
-    if (!onLattice(at.x - first.x, kPitch / 2) || !onLattice(at.z - first.z, kPitch / 2)) {
-      throw NotAnalysable("stud off the stud grid", pointText(at));
-    }
-    const bool again = std::any_of(feet.begin(), feet.end(),
-                                   [&](const Foot& f) { return near(f.disc.x, at.x) && near(f.disc.z, at.z); });
-    if (again) continue;
-    feet.push_back({{at.x, at.z, kStudRadius, stud->stud->openingRadius}, at.y});
-    analysis.studs.push_back(stud);
-    analysis.points.push_back({"Stud", at});
-  }
-  std::sort(analysis.points.begin(), analysis.points.end(), [](const FittingLine& a, const FittingLine& b) {
-    return a.at.z != b.at.z ? a.at.z < b.at.z : a.at.x < b.at.x;
-  });
-  return feet;
-}
-
-/// Adds the Top lines, then the Bottom lines, of the grid positions row by row.
-void addGridPoints(const Rect& footprint, const std::vector<Foot>& feet, PartAnalysis& analysis) {
-  const Vec3 first = firstCell(footprint);
-  const long columns = std::lround((footprint.maxX - footprint.minX) / kPitch);
-  const long rows = std::lround((footprint.maxZ - footprint.minZ) / kPitch);
-  const Slab& lowest = analysis.slabs.back();
-  std::vector<FittingLine> bottoms;
-  for (long row = 0; row < rows; ++row) {
-    for (long column = 0; column < columns; ++column) {
-      const double x = first.x + kPitch * static_cast<double>(column), z = first.z + kPitch * static_cast<double>(row);
-      const Rect cell = squareAround(x, z, kPitch / 2);
-      const bool studFree = std::none_of(feet.begin(), feet.end(), [&](const Foot& f) {
-        return squareAround(f.disc.x, f.disc.z, kStudRadius).overlaps(cell);
-      });
-      if (studFree) {
-        if (const Slab* face = exposedTopUnder(analysis.slabs, cell))
-          analysis.points.push_back({"Top", {x, face->top, z}});
-      }
-      if (!lowest.rect.overlaps(cell)) continue;
-      if (!lowest.rect.contains(squareAround(x, z, kStudRadius))) {
-        throw NotAnalysable("underside off the stud grid", "cell at " + FloatToLDraw(x) + " " + FloatToLDraw(z));
-      }
-      bottoms.push_back({"Bottom", {x, lowest.bottom, z}});
-    }
-  }
-  analysis.points.insert(analysis.points.end(), bottoms.begin(), bottoms.end());
+  return std::nullopt;
 }
 
 }  // namespace
 
 PartAnalysis analysePart(const PlacedNode& root) {
-  Body body;
-  collect(root, body);
-  if (body.polygons.empty()) throw NotAnalysable("no body", "no polygon outside the studs");
-  for (const PlacedNode* stud : body.studs) checkUpright(*stud);
-
-  const Rect footprint = footprintOf(body.polygons);
-  const double width = footprint.maxX - footprint.minX, depth = footprint.maxZ - footprint.minZ;
+  Drawn drawn;
+  collect(root, drawn);
+  if (drawn.body.empty()) throw NotAnalysable("no body", "no polygon outside the studs");
+  const Bounds bounds = boundsOf(drawn.all);
+  const Bounds body = boundsOf(drawn.body);
+  const Rect outline{body.low.x, body.high.x, body.low.z, body.high.z};
+  const double width = outline.maxX - outline.minX, depth = outline.maxZ - outline.minZ;
   if (width > kMaxSide || depth > kMaxSide) {
     throw NotAnalysable("footprint too large", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
   }
-  if (!wholeSteps(width, kPitch) || !wholeSteps(depth, kPitch)) {
-    throw NotAnalysable("footprint off the 20-unit grid", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
-  }
+  const Rect resting = restingFace(drawn.body, bounds.high.y);
 
   PartAnalysis analysis;
-  analysis.slabs = bodySlabs(body.polygons);
-  for (const BodyPolygon& polygon : body.polygons) {
-    for (int k = 0; k < polygon.count; ++k) {
-      if (!insideSlabs(analysis.slabs, polygon.points[k])) {
-        throw NotAnalysable("geometry outside the body's box", pointText(polygon.points[k]));
-      }
-    }
+  Findings findings;
+  addStudLines(drawn, analysis, findings);
+  const Lattice lattice = latticeOf(resting, outline, drawn.studs);
+  addTopLines(drawn, lattice, outline, analysis, findings);
+  addBottomLines(drawn, bounds, lattice, resting, analysis, findings);
+  if (analysis.points.empty()) {
+    const bool small = width < kPitch - kTolerance || depth < kPitch - kTolerance;
+    throw NotAnalysable(small ? "smaller than a stud cell" : "no covered stud, flat top cell or closed underside",
+                        findingsText(findings));
   }
-
-  const std::vector<Foot> feet = addStuds(body.studs, footprint, analysis);
-  checkFlatFaces(body.polygons, analysis.slabs, feet);
-  addGridPoints(footprint, feet, analysis);
+  analysis.stack = agreeingStack(root, analysis);
   return analysis;
 }
 

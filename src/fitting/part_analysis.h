@@ -1,40 +1,35 @@
 #pragma once
 
-#include <string>
+#include <memory>
+#include <optional>
 #include <vector>
 
-#include "fitting/body_profile.h"
 #include "fitting/placed_part.h"
+#include "fitting/stack_analysis.h"
+#include "fitting/underside.h"
 
 namespace vorerudiv {
 
-/// One line of a fitting file: "Stud", "Top" or "Bottom" and a position in the part's frame.
-struct FittingLine {
-  std::string kind;
-  Vec3 at;
-};
-
-/// What the generator knows of a part it can describe.
+/// What the generator knows of a part: where other parts cover it, and what of it may go.
 struct PartAnalysis {
-  std::vector<Slab> slabs;               ///< the body, a stack of boxes from the top down
-  std::vector<const PlacedNode*> studs;  ///< the top studs, nodes of the analysed tree
   std::vector<FittingLine> points;       ///< Stud lines, then Top lines, then Bottom lines
+  std::vector<const PlacedNode*> studs;  ///< the stud of each Stud line, nodes of the analysed tree
+  /// The closed underside of the Bottom lines; none without Bottom lines.
+  std::shared_ptr<const Underside> underside;
+  /// The part as a stack of boxes when that reading gives the very same lines: its shells may
+  /// then stand for the part's walls.
+  std::optional<StackAnalysis> stack;
 };
 
-/// Describes the part whose tree is `root`, which must outlive the result:
-/// - studs are the top stud primitives, upright and unscaled, each standing on an exposed top
-///   face of the body and on the 10-unit lattice of the footprint's stud grid; a "Stud" line
-///   at each one's origin;
-/// - the body is everything else; only the part's colour and edge colour may appear in it; it
-///   must be a stack of boxes (see bodySlabs) whose overall footprint measures whole multiples
-///   of 20 units and at most 2560 units a side, with no polygon outside the stack and the top face and every step
-///   between layers drawn without a hole (stud feet aside, but not the hole of an open stud);
-/// - the stud grid runs at 20-unit steps from 10 units inside the footprint's corner;
-/// - a "Top" line at each grid position of an exposed top face whose whole 20 x 20 cell is flat
-///   and free of studs, at the face's height;
-/// - a "Bottom" line at each grid position under the lowest layer, at the body's bottom; every
-///   cell the lowest layer reaches must hold a whole stud foot.
-/// Raises NotAnalysable with the first rule that fails.
+/// Describes the part whose tree is `root`, which must outlive the result, by local tests:
+/// - a Stud line at each upright top stud (turned about y, stretched in y at most) whose 20 x 20
+///   cell the part draws flat and closed at the stud's foot, with nothing of the part above;
+/// - a lattice of 20-unit cells in x and z, the one most of the part's cells lie on;
+/// - a Top line at each lattice cell without a stud whose top the part draws flat and closed,
+///   at the height of that top, with nothing above;
+/// - a Bottom line at each lattice cell of the resting plane (the part's lowest height) where a
+///   stud beneath would be enclosed by the part and closed above (see findUnderside).
+/// Raises NotAnalysable when no line passes.
 PartAnalysis analysePart(const PlacedNode& root);
 
 }  // namespace vorerudiv

@@ -56,7 +56,7 @@ void expand(PartLibrary& library, const PartFile& file, PlacedNode& node, int de
     child.cullable = node.cullable && reference.cullable;
     const PartFile& sub = library.file(reference.name);
     child.stud = topStudPrimitive(reference.name);
-    if (!child.stud) expand(library, sub, child, depth + 1, placed);
+    expand(library, sub, child, depth + 1, placed);
     node.children.push_back(std::move(child));
   }
 }

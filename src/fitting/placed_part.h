@@ -34,13 +34,13 @@ struct PlacedNode {
   Transform toPart;
   bool inverted = false;        ///< an odd number of INVERTNEXT statements on the way down
   bool cullable = true;         ///< every line on the way down is certified with culling on
-  std::optional<TopStud> stud;  ///< set for a top stud primitive, kept whole and not expanded
+  std::optional<TopStud> stud;  ///< set for a top stud primitive, which variants keep or drop whole
   std::vector<PlacedShape> shapes;
   std::vector<PlacedNode> children;
 };
 
 /// The file tree of the part `name` (looked up like any reference), every sub-file expanded
-/// with its full transform except the top stud primitives. Raises the library's errors,
+/// with its full transform, the top stud primitives too. Raises the library's errors,
 /// "NAME: too deeply nested" for a file that references itself, and NotAnalysable for a tree of
 /// more than a million sub-files and shapes.
 PlacedNode placePart(PartLibrary& library, std::string_view name);

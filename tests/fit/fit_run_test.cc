@@ -52,9 +52,9 @@ TEST_F(FitRunTest, EveryPartOfTheLibraryGetsItsFourFilesOrAReason) {
   EXPECT_EQ(out_.str(),
             "3004.dat: wrote 4 files\n"
             "3069b.dat: wrote 3 files\n"
-            "pin.dat: skipped, footprint off the 20-unit grid (8 x 8)\n"
+            "pin.dat: skipped, smaller than a stud cell (0 studs, 0 upright, 0 cells, 0 under the resting face)\n"
             "Parts: 3 (2 analysed, 1 skipped)\n"
-            "  skipped, footprint off the 20-unit grid: 1\n"
+            "  skipped, smaller than a stud cell: 1\n"
             "Files: 7 written, 0 kept\n");
   EXPECT_EQ(progress_.str(), "");
   for (const char* file : {"3004.nfo", "3004.dat", "T3004.dat", "B3004.dat", "3069b.nfo", "3069b.dat", "B3069b.dat"}) {

@@ -12,6 +12,8 @@
 #include "fitting/part_analysis.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
+#include "fitting/shell.h"
+#include "fitting/stack_analysis.h"
 #include "platform/local_file_system.h"
 #include "tiny_library.h"
 
@@ -192,9 +194,14 @@ TEST_F(BoxFilesTest, AStackOfBoxesIsClosedWithItsStepsFacingOut) {
       "4 16 -20 7 -10 20 7 -10 19 7 -9 -19 7 -9\n4 16 20 7 -10 20 7 10 19 7 9 19 7 -9\n"
       "4 16 20 7 10 -20 7 10 -19 7 9 19 7 9\n4 16 -20 7 10 -20 7 -10 -19 7 -9 -19 7 9\n";
   const BoxFiles files = filesOf("groove.dat", crlf(part));
-  EXPECT_NEAR(signedVolume(linesOf(textOf(files, CoveredSide::Both))), 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
-  EXPECT_EQ(files.fitting, "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
-  EXPECT_EQ(files.variant(CoveredSide::Studs), nullptr) << "without studs it would draw what the tile draws";
+  double volume = 0;
+  for (const Quad& q : shellQuads(shellFaces(analyseStack(placePart(library_, "groove.dat")).slabs, true))) {
+    for (size_t k = 1; k + 1 < q.size(); ++k) volume += dot(q[0], cross(q[k], q[k + 1])) / 6;
+  }
+  EXPECT_NEAR(volume, 40.0 * 20 * 7 + 38.0 * 18 * 1, 1e-9);
+  // Solid, it has no room for a stud beneath, and without studs nothing to leave out.
+  EXPECT_EQ(files.fitting, "Top -10 0 0\r\nTop 10 0 0\r\n");
+  EXPECT_TRUE(files.variants.empty());
 }
 
 TEST_F(BoxFilesTest, AMirroredSubFileKeepsItsFacesTurnedTheWayTheyLooked) {
@@ -224,7 +231,7 @@ TEST_F(BoxFilesTest, AnUncertifiedUndersideIsDrawnWithCullingOff) {
   ASSERT_NE(noclip, studs.end());
   EXPECT_EQ(studs.back(), "0 BFC CLIP");
   const std::vector<std::string> unculled(noclip + 1, studs.end() - 1);
-  EXPECT_EQ(ofType(unculled, '4').size(), 4u);  // the rim
+  EXPECT_EQ(ofType(unculled, '4').size(), 9u);  // the walls, the top and the rim, as the part draws them
   EXPECT_EQ(ofType(unculled, '1'), std::vector<std::string>{"1 16 0 24 0 16 0 0 0 -20 0 0 0 6 box5.dat"});
   EXPECT_EQ(std::count(studs.begin(), studs.end(), "0 BFC INVERTNEXT"), 0);
 }

@@ -68,11 +68,11 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
        {{"parts/test.dat", brickPart("Plate 2 x 2", {2, 2, 8, true})}},
        "Stud -10 0 -10\r\nStud 10 0 -10\r\nStud -10 0 10\r\nStud 10 0 10\r\n"
        "Bottom -10 8 -10\r\nBottom 10 8 -10\r\nBottom -10 8 10\r\nBottom 10 8 10\r\n"},
-      {"tile 1 x 2 with a groove round its foot",
+      {"solid tile 1 x 2 with a groove round its foot: flat top cells, no room for a stud beneath",
        {{"parts/test.dat", crlf(kHeader + solid(-20, 0, -10, 20, 7, 10) + solid(-19, 7, -9, 19, 8, 9) +
                                 "4 16 -20 7 -10 20 7 -10 19 7 -9 -19 7 -9\n4 16 20 7 -10 20 7 10 19 7 9 19 7 -9\n"
                                 "4 16 20 7 10 -20 7 10 -19 7 9 19 7 9\n4 16 -20 7 10 -20 7 -10 -19 7 -9 -19 7 9\n")}},
-       "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n"},
+       "Top -10 0 0\r\nTop 10 0 0\r\n"},
       {"brick drawn by a sub-file turned a quarter about y",
        {{"parts/test.dat", crlf(kHeader + "1 16 0 0 0 0 0 1 0 1 0 -1 0 0 s\\body.dat\n")},
         {"parts/s/body.dat", brickPart("~Body", {1, 2, 24, true})}},
@@ -84,39 +84,39 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
       {"jumper: one stud between two cells, so no flat cell on top",
        {{"parts/test.dat", brickPart("Jumper", {2, 1, 8, false}) + crlf(stud)}},
        "Stud 0 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n"},
-      {"no stud grid: a pin 8 units thick",
+      {"no stud cell: a pin 8 units thick",
        {{"parts/test.dat", crlf(kHeader + solid(-4, 0, -4, 4, 8, 4))}},
-       "footprint off the 20-unit grid (8 x 8)"},
-      {"slope",
+       "smaller than a stud cell (0 studs, 0 upright, 0 cells, 0 under the resting face)"},
+      {"solid wedge: no flat top, a stud beneath is shut in",
        {{"parts/test.dat", crlf(kHeader + "4 16 -10 0 -10 10 0 -10 10 24 -10 -10 24 -10\n"
                                           "4 16 -10 0 -10 -10 24 10 10 24 10 10 0 -10\n"
                                           "3 16 -10 0 -10 -10 24 -10 -10 24 10\n3 16 10 0 -10 10 24 10 10 24 -10\n"
                                           "4 16 -10 24 -10 10 24 -10 10 24 10 -10 24 10\n")}},
-       "sloped side (y 0 to 24)"},
-      {"plate with a hole in its top",
+       "Bottom 0 24 0\r\n"},
+      {"plate open below with a hole in its top: no flat cell, a stud beneath shows",
        {{"parts/test.dat",
          crlf(kHeader + "4 16 -20 0 -20 -20 0 20 -20 8 20 -20 8 -20\n4 16 20 0 -20 20 8 -20 20 8 20 20 0 20\n"
                         "4 16 -20 0 -20 -20 8 -20 20 8 -20 20 0 -20\n4 16 -20 0 20 20 0 20 20 8 20 -20 8 20\n"
                         "4 16 -20 0 -20 20 0 -20 20 0 -4 -20 0 -4\n4 16 -20 0 4 20 0 4 20 0 20 -20 0 20\n"
                         "4 16 -20 0 -4 -4 0 -4 -4 0 4 -20 0 4\n4 16 4 0 -4 20 0 -4 20 0 4 4 0 4\n"
                         "4 16 -4 0 -4 -4 8 -4 4 8 -4 4 0 -4\n4 16 -4 0 4 4 0 4 4 8 4 -4 8 4\n")}},
-       "hole in a flat face (y 0, 4% open)"},
-      {"printed side",
+       "no covered stud, flat top cell or closed underside (0 studs, 0 upright, 4 cells, 4 under the resting face)"},
+      {"printed side: the print stays in every variant",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, true}) + crlf("4 4 -5 5 -10.01 5 5 -10.01 5 10 -10.01 -5 10 -10.01\n")}},
-       "printed or multi-coloured (colour 4 in the part)"},
-      {"stud on a side",
+       "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
+      {"stud on a side: no Stud line, it stays",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, true}) + crlf("1 16 20 12 0 0 1 0 -1 0 0 0 0 1 stud.dat\n")}},
-       "stud not upright (stud.dat at 20 12 0)"},
-      {"stud beside the body",
+       "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
+      {"stud beside the body: no Stud line, the top cells are flat",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 0 0 30 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
-       "stud not on the top face (0 0 30)"},
-      {"stud off the grid",
+       "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
+      {"stud off the lattice on a flat cell",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 3 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
-       "stud off the stud grid (3 0 0)"},
+       "Stud 3 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
       {"studs alone", {{"parts/test.dat", crlf(kHeader + stud)}}, "no body (no polygon outside the studs)"},
       {"missing sub-file",
        {{"parts/test.dat", crlf(kHeader + "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\gone.dat\n")}},
@@ -128,18 +128,21 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
   }
 }
 
-TEST(PartAnalysis, AHoleInASideIsNoFlatSide) {
-  // The +z wall of a 1 x 2 brick drawn round a window from x -4 to 4 and y 8 to 16.
+TEST(PartAnalysis, ARecessInASideStaysAndTheUndersideBehindItIsClosed) {
+  // The +z wall of a 1 x 2 brick drawn round a window from x -4 to 4 and y 8 to 16, which ends
+  // at the inner wall.
   std::string part = brickPart("Brick 1 x 2", {2, 1, 24, true});
   const std::string fullWall = "4 16 -20 0 10 20 0 10 20 24 10 -20 24 10\r\n";
   part.replace(part.find(fullWall), fullWall.size(),
                crlf("4 16 -20 0 10 20 0 10 20 8 10 -20 8 10\n4 16 -20 16 10 20 16 10 20 24 10 -20 24 10\n"
                     "4 16 -20 8 10 -4 8 10 -4 16 10 -20 16 10\n4 16 4 8 10 20 8 10 20 16 10 4 16 10\n"));
-  EXPECT_EQ(fittingOf({{"parts/test.dat", part}}), "side not flat (+z side at y 8 to 16)");
+  EXPECT_EQ(fittingOf({{"parts/test.dat", part}}),
+            "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n");
 }
 
 TEST(PartAnalysis, AHoleInTheTopShowsThroughAnOpenStudOnly) {
-  // A plate 1 x 1 whose top leaves a 6 x 6 hole at the stud's foot.
+  // A plate 1 x 1 whose top leaves a 6 x 6 hole at the stud's foot, above the solid top's inside;
+  // an open stud there is no Stud line, as its removal would open the hole.
   std::string part = brickPart("Plate 1 x 1", {1, 1, 8, false});
   const std::string fullTop = "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10\r\n";
   part.replace(part.find(fullTop), fullTop.size(),
@@ -148,7 +151,7 @@ TEST(PartAnalysis, AHoleInTheTopShowsThroughAnOpenStudOnly) {
   const std::string closed = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n";
   const std::string open = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat\n";
   EXPECT_EQ(fittingOf({{"parts/test.dat", part + crlf(closed)}}), "Stud 0 0 0\r\nBottom 0 8 0\r\n");
-  EXPECT_EQ(fittingOf({{"parts/test.dat", part + crlf(open)}}), "hole in a flat face (y 0, 10% open)");
+  EXPECT_EQ(fittingOf({{"parts/test.dat", part + crlf(open)}}), "Bottom 0 8 0\r\n");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(PlacedPart, SubFilesAreCarriedIntoThePartFrameWithTheirColours) {
 
   const PlacedNode& stud = root.children[2];
   EXPECT_TRUE(stud.stud);
-  EXPECT_TRUE(stud.shapes.empty());
+  EXPECT_FALSE(stud.shapes.empty());  // expanded like any sub-file: it hides what is behind it
   EXPECT_DOUBLE_EQ(stud.toPart.origin().y, -8);
 }
 

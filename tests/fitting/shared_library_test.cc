@@ -32,11 +32,18 @@ TEST(SharedLibrary, RealPartsGetTheirFittingFilesOrAReason) {
       {"3023.dat", "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n"},
       {"3069b.dat", "Top -10 0 0\r\nTop 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n"},
       {"3794b.dat", "Stud 0 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n"},
-      {"3062b.dat", "side not flat (-x side at y 0 to 4)"},
-      {"2357.dat", "side not flat (+x side at y 0 to 4)"},
-      {"3700.dat", "side not flat (-z side at y 2 to 2.6088)"},
-      {"6091.dat", "sloped side (y 0 to 1.522)"},
-      {"3039.dat", "sloped side (y 0 to 4)"},
+      // Round brick 1 x 1: its top cell is no flat square, and its open stud shows a stud beneath.
+      {"3062b.dat",
+       "no covered stud, flat top cell or closed underside (1 studs, 1 upright, 1 cells, 1 under the resting face)"},
+      // Corner brick 2 x 2: three cells.
+      {"2357.dat", "Stud 0 0 0\r\nStud 20 0 0\r\nStud 0 0 20\r\nBottom 0 24 0\r\nBottom 20 24 0\r\nBottom 0 24 20\r\n"},
+      // Technic brick 1 x 2: the hole is lined, the underside closed.
+      {"3700.dat", "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
+      // Curved slope 2 x 1 x 1 1/3: one stud, and the cell under the curve closed.
+      {"6091.dat", "Stud 0 8 0\r\nBottom 0 32 -20\r\n"},
+      // Slope 45 2 x 2: the stud row, all four cells below.
+      {"3039.dat",
+       "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 -20\r\nBottom 10 24 -20\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.part);

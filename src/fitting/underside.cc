@@ -1,0 +1,172 @@
+#include "fitting/underside.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorerudiv {
+namespace {
+
+constexpr double kHalfCell = 10;
+constexpr double kStudRadius = 6;
+constexpr double kStudHeight = 4;
+/// The finest cube edge, and the most cubes a part's space may take before they grow.
+constexpr double kFinestCube = 0.5;
+constexpr double kMostCubes = 1e6;
+
+Rect cellAround(Vec3 centre) {
+  return {centre.x - kHalfCell, centre.x + kHalfCell, centre.z - kHalfCell, centre.z + kHalfCell};
+}
+
+/// Points in the room a stud beneath the cell would take: rings a little inside its wall, as
+/// coarser cubes blur the part's walls by a cube, and its axis.
+std::vector<Vec3> studRoom(Vec3 centre, double plane, double cube) {
+  const double radius = kStudRadius - std::max(1.0, 1.5 * cube);
+  const double pi = std::acos(-1.0);
+  std::vector<Vec3> points;
+  for (const double height : {0.75, 0.5 * kStudHeight, kStudHeight - 0.75}) {
+    const double y = plane - height;
+    points.push_back({centre.x, y, centre.z});
+    for (int k = 0; k < 12; ++k) {
+      const double a = 2 * pi * k / 12;
+      points.push_back({centre.x + radius * std::cos(a), y, centre.z + radius * std::sin(a)});
+    }
+  }
+  return points;
+}
+
+Vec3 normalOf(const PlacedShape& shape) {
+  const std::array<Vec3, 4>& p = shape.points;
+  const Vec3 n = shape.type == 4 ? cross(p[2] - p[0], p[3] - p[1]) : cross(p[1] - p[0], p[2] - p[0]);
+  const double length = std::sqrt(dot(n, n));
+  return length < 1e-9 ? Vec3{} : (1 / length) * n;
+}
+
+/// Points spread over the shape no further than about two units apart, none on its border.
+std::vector<Vec3> samplesOf(const PlacedShape& shape) {
+  const int count = shape.vertexCount();
+  std::vector<Vec3> points;
+  if (count == 2) {
+    const Vec3 a = shape.points[0], b = shape.points[1];
+    const double length = std::sqrt(dot(b - a, b - a));
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / 2)));
+    for (int k = 0; k < steps; ++k) points.push_back(a + ((k + 0.5) / steps) * (b - a));
+    return points;
+  }
+  for (int t = 1; t + 1 < count; ++t) {
+    const Vec3 a = shape.points[0], b = shape.points[t], c = shape.points[t + 1];
+    const double longest = std::sqrt(std::max({dot(b - a, b - a), dot(c - b, c - b), dot(a - c, a - c)}));
+    const int steps = std::max(1, static_cast<int>(std::ceil(longest / 2)));
+    for (int i = 0; i < steps; ++i) {
+      for (int j = 0; i + j < steps; ++j) {
+        // The centre of each small triangle of the subdivision.
+        const double u = (i + 1.0 / 3) / steps, v = (j + 1.0 / 3) / steps;
+        points.push_back(a + u * (b - a) + v * (c - a));
+      }
+    }
+  }
+  return points;
+}
+
+}  // namespace
+
+VoxelSpace undersideSpace(const std::vector<BodyPolygon>& polygons, Vec3 low, Vec3 high, double restingPlane) {
+  double cube = kFinestCube;
+  const Vec3 size = high - low;
+  while ((size.x / cube + 5) * (size.y / cube + 5) * (size.z / cube + 5) > kMostCubes) cube *= 2;
+  VoxelSpace space(low, high, cube, restingPlane);
+  for (const BodyPolygon& polygon : polygons) space.block(polygon);
+  return space;
+}
+
+std::vector<Vec3> enclosedCells(double restingPlane, const std::vector<Vec3>& candidates, VoxelSpace& space) {
+  std::vector<Vec3> cells = candidates;
+  while (!cells.empty()) {
+    std::vector<Rect> sealed;
+    for (const Vec3& c : cells) sealed.push_back(cellAround(c));
+    space.sealBelow(sealed);
+    space.flood();
+    std::vector<Vec3> passed;
+    for (const Vec3& c : cells) {
+      if (space.enclosedTogether(studRoom(c, restingPlane, space.size()))) passed.push_back(c);
+    }
+    if (passed.size() == cells.size()) break;
+    cells = std::move(passed);
+  }
+  return cells;
+}
+
+bool Underside::hides(const PlacedShape& shape) const {
+  const double reach = 1.8 * space.size();
+  const std::vector<Vec3> samples = samplesOf(shape);
+  const Vec3 normal = normalOf(shape);
+  const bool flat = shape.vertexCount() > 2 && dot(normal, normal) > 0.5;
+  for (const Vec3& p : samples) {
+    if (flat) {
+      if (space.outside(p + reach * normal) || space.outside(p - reach * normal)) return false;
+      continue;
+    }
+    // A line, or a polygon without area: seen when any side of it is.
+    for (const Vec3 d : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
+      if (space.outside(p + reach * d)) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Quad> Underside::closingFaces() const {
+  const double cube = space.size();
+  Rect all = cellAround(cells.front());
+  for (const Vec3& c : cells) {
+    const Rect r = cellAround(c);
+    all = {std::min(all.minX, r.minX), std::max(all.maxX, r.maxX), std::min(all.minZ, r.minZ),
+           std::max(all.maxZ, r.maxZ)};
+  }
+  const long columns = std::lround((all.maxX - all.minX) / cube), rows = std::lround((all.maxZ - all.minZ) / cube);
+  const double y = restingPlane - 0.5 * cube;
+  // A column closes where neither it nor a neighbour is open to the outside just above the plane,
+  // so the faces end inside the part's outline and never stick out of it.
+  std::vector<char> filled(static_cast<size_t>(columns * rows), 0);
+  const long perCell = std::lround(2 * kHalfCell / cube);
+  for (const Vec3& centre : cells) {
+    const long c0 = std::lround((centre.x - kHalfCell - all.minX) / cube);
+    const long r0 = std::lround((centre.z - kHalfCell - all.minZ) / cube);
+    for (long r = std::max(0L, r0); r < std::min(rows, r0 + perCell); ++r) {
+      for (long c = std::max(0L, c0); c < std::min(columns, c0 + perCell); ++c) {
+        const double x = all.minX + (static_cast<double>(c) + 0.5) * cube;
+        const double z = all.minZ + (static_cast<double>(r) + 0.5) * cube;
+        bool closed = true;
+        for (const auto& [dx, dz] : {std::pair{0.0, 0.0}, {cube, 0.0}, {-cube, 0.0}, {0.0, cube}, {0.0, -cube}}) {
+          closed = closed && !space.outside({x + dx, y, z + dz});
+        }
+        filled[static_cast<size_t>(r * columns + c)] = closed;
+      }
+    }
+  }
+  std::vector<Quad> quads;
+  for (long r = 0; r < rows; ++r) {
+    for (long c = 0; c < columns; ++c) {
+      if (!filled[static_cast<size_t>(r * columns + c)]) continue;
+      long cEnd = c + 1;
+      while (cEnd < columns && filled[static_cast<size_t>(r * columns + cEnd)]) ++cEnd;
+      long rEnd = r + 1;
+      auto rowFilled = [&](long row) {
+        for (long k = c; k < cEnd; ++k) {
+          if (!filled[static_cast<size_t>(row * columns + k)]) return false;
+        }
+        return true;
+      };
+      while (rEnd < rows && rowFilled(rEnd)) ++rEnd;
+      for (long row = r; row < rEnd; ++row) {
+        for (long k = c; k < cEnd; ++k) filled[static_cast<size_t>(row * columns + k)] = 0;
+      }
+      const double x0 = all.minX + static_cast<double>(c) * cube, x1 = all.minX + static_cast<double>(cEnd) * cube;
+      const double z0 = all.minZ + static_cast<double>(r) * cube, z1 = all.minZ + static_cast<double>(rEnd) * cube;
+      // Corners in this order turn to face +y, down, as the shell's faces do.
+      quads.push_back({Vec3{x0, restingPlane, z0}, Vec3{x0, restingPlane, z1}, Vec3{x1, restingPlane, z1},
+                       Vec3{x1, restingPlane, z0}});
+    }
+  }
+  return quads;
+}
+
+}  // namespace vorerudiv
