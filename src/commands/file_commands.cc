@@ -4,9 +4,22 @@
 #include "commands/host.h"
 #include "commands/scope_exit.h"
 #include "commands/session.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/path_text.h"
 
 namespace vorerudiv {
+namespace {
+
+/// Creates the directory and every missing one above it.
+void createDirectories(FileSystem& fileSystem, const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    fileSystem.createDirectory(path.substr(0, slash));
+  }
+  fileSystem.createDirectory(path);
+}
+
+}  // namespace
 
 void cmdOpenClick(Session& session) {
   const auto chosen = session.host.chooseModelFile(session.sourcePath);
@@ -42,6 +55,17 @@ std::string logFilePath(const Session& session) {
   return std::string(directoryPart(session.executablePath)) + "vorerudiv_stdout.txt";
 }
 
-void FormClose(Session& session) { session.log.saveToFile(session.fileSystem, logFilePath(session)); }
+void FormClose(Session& session) {
+  try {
+    session.log.saveToFile(session.fileSystem, logFilePath(session));
+  } catch (const Error&) {
+    // An installed copy's directory is seldom the user's to write; the user's own state
+    // directory takes the log then.
+    if (session.stateDirectory.empty()) throw;
+    const std::string directory = session.stateDirectory + "/vorerudiv";
+    createDirectories(session.fileSystem, directory);
+    session.log.saveToFile(session.fileSystem, directory + "/vorerudiv_stdout.txt");
+  }
+}
 
 }  // namespace vorerudiv

@@ -26,8 +26,9 @@ void cmdSaveClick(Session& session);
 /// Exit: a close request of the main window.
 void cmdExitClick(Session& session);
 
-/// The close step: writes the activity log to the log file beside the executable. Raises the
-/// create or write error; the window must then stay open.
+/// The close step: writes the activity log to the log file beside the executable, or, when that
+/// cannot be written, to vorerudiv/vorerudiv_stdout.txt in the user's state directory. Raises
+/// the error of the last place tried when neither takes it.
 void FormClose(Session& session);
 
 /// The log file: "vorerudiv_stdout.txt" in the directory of the executable.

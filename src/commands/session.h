@@ -22,6 +22,9 @@ struct Session {
   FileSystem& fileSystem;
   Host& host;
   std::string executablePath;  ///< where the log file goes and what the program title is made of
+  /// The user's state directory, where the log file goes when the executable's takes none;
+  /// empty for no such place.
+  std::string stateDirectory;
 
   Document document;
   ActivityLog log;

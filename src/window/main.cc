@@ -10,6 +10,7 @@
 #include "platform/ldraw_environment.h"
 #include "platform/local_file_system.h"
 #include "platform/program_version.h"
+#include "platform/state_directory.h"
 #include "window/display_check.h"
 #include "window/display_text.h"
 #include "window/t_form1.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   }
   vorerudiv::LocalFileSystem fileSystem;
   vorerudiv::TForm1 form(fileSystem, vorerudiv::executablePath());
+  form.session().stateDirectory = vorerudiv::userStateDirectory();
   form.txtBaseDir->setText(vorerudiv::displayText(vorerudiv::ldrawDirFromEnvironment()));
   form.show();
   // Once the window is on screen, so that an error box of the Open has it behind.

@@ -231,9 +231,11 @@ void TForm1::showSession() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  const bool written = runCommand(session_, FormClose);
+  // A log that no place takes is told once in the error box; the window closes all the same,
+  // as refusing would leave no way to end the program.
+  runCommand(session_, FormClose);
   showSession();
-  event->setAccepted(written);
+  event->accept();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

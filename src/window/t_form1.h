@@ -23,8 +23,8 @@ class FileSystem;
 /// The main window: the document on the left, the command buttons on the right, the directory
 /// fields and the source file in a panel below, the activity log at the bottom. Each button runs
 /// its command over the window's session; afterwards, and before an error box, the controls are
-/// brought in step with the session. Every close request writes the log file first and is
-/// refused when that fails.
+/// brought in step with the session. Every close request writes the log file first; when no
+/// place takes it, the error box tells so and the window closes.
 class TForm1 : public QWidget {
  public:
   /// A window over `fileSystem` whose log file goes beside `executablePath`. The dialog and the

@@ -136,5 +136,39 @@ TEST_F(FileCommands, CloseStepRaisesWhenTheLogCannotBeWritten) {
                                                   "\". No such file or directory."});
 }
 
+TEST_F(FileCommands, CloseStepWritesTheLogToTheStateDirectoryWhenTheExecutablesTakesNone) {
+  session.log.append("Loading...");
+  const struct {
+    const char* name;
+    std::string stateDirectory;
+  } rows[] = {
+      {"state directory made on the way", dir.file("home/.local/state")},
+      {"state directory that exists", dir.file("state")},
+  };
+  std::filesystem::create_directory(dir.file("state"));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    session.stateDirectory = row.stateDirectory;
+    EXPECT_TRUE(runCommand(session, FormClose));
+    EXPECT_EQ(dir.read(row.stateDirectory.substr(dir.path().size() + 1) + "/vorerudiv/vorerudiv_stdout.txt"),
+              "Loading...\r\n");
+  }
+  EXPECT_TRUE(host.errors.empty());
+
+  std::filesystem::create_directory(dir.file("bin"));
+  std::filesystem::remove_all(dir.file("state/vorerudiv"));
+  EXPECT_TRUE(runCommand(session, FormClose));
+  EXPECT_EQ(dir.read("bin/vorerudiv_stdout.txt"), "Loading...\r\n");
+  EXPECT_FALSE(dir.exists("state/vorerudiv"));
+}
+
+TEST_F(FileCommands, CloseStepRaisesTheLastErrorWhenNoPlaceTakesTheLog) {
+  dir.write("state", "a file, no directory");
+  session.stateDirectory = dir.file("state");
+  EXPECT_FALSE(runCommand(session, FormClose));
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Cannot create directory \"" + dir.file("state/vorerudiv") +
+                                                  "\". Not a directory."});
+}
+
 }  // namespace
 }  // namespace vorerudiv

@@ -349,9 +349,9 @@ TEST_F(Window, EveryCloseRequestWritesTheLogFile) {
   }
 }
 
-// When the log file cannot be written, the close is refused after the error box, the window
-// stays open as it was, and a later close tries again.
-TEST(WindowClose, StaysOpenWhenTheLogFileCannotBeWritten) {
+// When no place takes the log file, the error box tells so once and the window closes all the
+// same: refusing would leave only kill to end the program.
+TEST(WindowClose, ClosesAfterOneErrorBoxWhenNoPlaceTakesTheLogFile) {
   TempDir dir;
   LocalFileSystem fileSystem;
   auto box = std::make_unique<RecordingErrorBox>();
@@ -360,21 +360,26 @@ TEST(WindowClose, StaysOpenWhenTheLogFileCannotBeWritten) {
   form.show();
   form.session().log.append("kept");
   QTest::mouseClick(form.cmdExit, Qt::LeftButton);
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.isVisible());
   ASSERT_EQ(errorBox.shown.size(), 1u);
   EXPECT_EQ(errorBox.shown[0].text,
             "Cannot create file \"" + dir.file("missing/vorerudiv_stdout.txt") + "\". No such file or directory.");
   EXPECT_EQ(errorBox.shown[0].caption, "vorerudiv");
-  EXPECT_EQ(form.session().log.count(), 1u);
+}
 
+TEST(WindowClose, TheLogFileGoesToTheStateDirectoryWhenTheExecutablesTakesNone) {
+  TempDir dir;
+  LocalFileSystem fileSystem;
+  auto box = std::make_unique<RecordingErrorBox>();
+  RecordingErrorBox& errorBox = *box;
+  TForm1 form(fileSystem, dir.file("missing/vorerudiv"), std::make_unique<AnsweringOpenDialog>(), std::move(box));
+  form.session().stateDirectory = dir.file("state");
+  form.show();
+  form.session().log.append("kept");
   form.windowHandle()->close();
-  EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(errorBox.shown.size(), 2u);
-
-  dir.write("missing/.keep", "");
-  form.close();
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(dir.read("missing/vorerudiv_stdout.txt"), "kept\r\n");
+  EXPECT_TRUE(errorBox.shown.empty());
+  EXPECT_EQ(dir.read("state/vorerudiv/vorerudiv_stdout.txt"), "kept\r\n");
 }
 
 }  // namespace
