@@ -6,8 +6,8 @@
 namespace vorerudiv {
 
 std::string cliUsage() {
-  return "Usage: vorerudiv-cli --ldraw DIR [--quiet] [--log FILE] MODEL...\n"
-         "       vorerudiv-cli --ldraw DIR [--quiet] [--log FILE] --batch DIR\n"
+  return "Usage: vorerudiv-cli --ldraw DIR [--quiet] [--embed] [--log FILE] MODEL...\n"
+         "       vorerudiv-cli --ldraw DIR [--quiet] [--embed] [--log FILE] --batch DIR\n"
          "\n"
          "Boxes the parts of LDraw models whose studs or undersides are covered, using the box\n"
          "variants and fitting files in DIR's parts\\b folder.\n"
@@ -16,6 +16,8 @@ std::string cliUsage() {
          "  --batch DIR   process every *.mpd and then every *.ldr file of DIR\n"
          "  --log FILE    write the activity log to FILE at the end\n"
          "  --quiet       print one summary line per model instead of the activity log\n"
+         "  --embed       also write MODEL.boxed.mpd: the output with the box variants it uses\n"
+         "                embedded, for LDraw programs that do not read the parts\\b folder\n"
          "  --help        show this text\n"
          "  --version     show the program's version\n"
          "\n"
@@ -47,6 +49,8 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments, const std:
       options.logFile = value();
     } else if (argument == "--quiet") {
       options.quiet = true;
+    } else if (argument == "--embed") {
+      options.embed = true;
     } else if (argument == "--batch") {
       options.batchDirectory = value();
     } else {

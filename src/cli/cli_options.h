@@ -13,6 +13,7 @@ struct CliOptions {
   std::optional<std::string> batchDirectory;
   std::vector<std::string> models;
   bool quiet = false;  ///< a summary line per model in place of the log
+  bool embed = false;  ///< a self-contained document beside each output
   bool help = false;
   bool version = false;
 };

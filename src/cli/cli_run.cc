@@ -4,7 +4,10 @@
 #include "boxing/auto_check.h"
 #include "cli/cli_options.h"
 #include "cli/console_host.h"
+#include "cli/embedded_output.h"
+#include "cli/log_fan_out.h"
 #include "cli/model_report.h"
+#include "cli/saved_outputs.h"
 #include "cli/terminal_progress.h"
 #include "commands/command_boundary.h"
 #include "commands/file_commands.h"
@@ -76,7 +79,11 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   ModelReport report(session.document, out);
   TerminalProgress progress(err, kProgressMinimumLines);
   if (environment.errorIsTerminal && (options.quiet || !environment.outputIsTerminal)) session.progress = &progress;
-  session.log.setSink(options.quiet ? static_cast<LogSink*>(&report) : &host);
+  SavedOutputs saved;
+  LogFanOut sinks;
+  sinks.add(options.quiet ? static_cast<LogSink*>(&report) : &host);
+  if (options.embed) sinks.add(&saved);
+  session.log.setSink(&sinks);
   session.txtBaseDir = options.ldrawDirectory;
 
   bool succeeded = true;
@@ -87,6 +94,10 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
     succeeded = processModels(session, host, options.models);
   }
   if (options.quiet) report.finish();
+  // After the run, so that a batch run never takes a document it wrote for a model of its own.
+  for (const std::string& output : saved.paths()) {
+    succeeded = runCommand(session, [&output](Session& s) { writeEmbeddedDocument(s, output); }) && succeeded;
+  }
   if (options.logFile) {
     succeeded = runCommand(session, [&](Session& s) { s.log.saveToFile(s.fileSystem, *options.logFile); }) && succeeded;
   }

@@ -117,6 +117,28 @@ TEST_F(Cli, QuietRunSaysWhatBecameOfEachModel) {
   EXPECT_EQ(err.str(), "");
 }
 
+// Embed: beside each output a document that carries the variants it names; none where nothing
+// was written, and a document that cannot be written is an error of its own.
+TEST_F(Cli, EmbedWritesASelfContainedDocumentBesideEachOutput) {
+  dir.write("ldraw/parts/b/T3001.dat", "0 studs covered\n");
+  dir.write("ldraw/parts/b/B3001.dat", "0 underside covered\n");
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--embed", dir.file("models/stack.ldr"), dir.file("models/lonely.ldr")}),
+            0);
+  EXPECT_EQ(dir.read("models/stack.ldr.boxed.mpd"),
+            "0 FILE stack.ldr\r\n" + dir.read("models/stack.ldr.modified.ldr") +
+                "0 FILE B\\T3001.dat\r\n0 studs covered\r\n0 FILE B\\B3001.dat\r\n0 underside covered\r\n");
+  EXPECT_FALSE(dir.exists("models/lonely.ldr.boxed.mpd"));
+  EXPECT_NE(out.str().find("\nWrote " + dir.file("models/stack.ldr") + ".boxed.mpd\n"), std::string::npos);
+
+  dir.write("models/lonely.ldr", dir.read("models/stack.ldr"));
+  dir.write("models/lonely.ldr.boxed.mpd/.keep", "");
+  EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--quiet", "--embed", "--batch", dir.file("models")}), 1);
+  EXPECT_TRUE(dir.exists("models/stack.ldr.boxed.mpd"));
+  EXPECT_FALSE(dir.exists("models/stack.ldr.boxed.mpd.modified.ldr"));
+  // The batch run names its models with a backslash, as the window's Do It does.
+  EXPECT_EQ(err.str(), "Cannot create file \"" + dir.file("models") + "\\lonely.ldr.boxed.mpd\". Is a directory.\n");
+}
+
 // A library without its box folder boxes nothing: the user is told how to make one.
 TEST_F(Cli, LibraryWithoutBoxFolderGetsTheCommandThatMakesOne) {
   dir.write("my ldraw/parts/3001.dat", "");
