@@ -1,5 +1,6 @@
 #include "boxing/auto_check.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "boxing/fitting_library.h"
 #include "boxing/library_paths.h"
 #include "boxing/model_section.h"
+#include "boxing/part_files.h"
 #include "boxing/pass_labels.h"
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
@@ -38,87 +40,197 @@ std::string_view passName(Pass pass) {
   return {};
 }
 
+// The collection pass learns once what the later passes ask of every line: whether it is an
+// eligible placement, which part it names, and whether its studs and its underside are covered.
+// A pass trusts this for a line only while the line is the one the collection pass read; a line
+// that Replace rewrote is looked at afresh.
 class AutoCheck {
  public:
-  explicit AutoCheck(Session& session) : session_(session), library_(session.fileSystem) {}
+  explicit AutoCheck(Session& session)
+      : session_(session), library_(session.fileSystem), parts_(library_, session.BaseDir) {}
 
   void collectPoints();
   void markCovered(Pass pass);
+  FittingLibrary& library() { return library_; }
 
  private:
-  /// True when every point the pass seeks for the placement is among the collected keys.
-  bool isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
-                 FittingLibrary::FittingFile& fitting);
+  static constexpr std::uint32_t kNone = UINT32_MAX;
 
+  // A collected placement: the positions of its fitting points, and what they were found to cover.
+  struct Placement {
+    FittingLibrary::FittingFile* fitting;
+    std::size_t firstPoint;  // into points_ while collecting
+    bool studsCovered = false, undersideCovered = false;
+  };
+  // An eligible line as the collection pass read it.
+  struct Eligible {
+    PartFiles::Id part;  // field 15 as it stands
+    std::uint32_t section;
+    std::uint32_t placement;  // kNone unless its points were collected from its own fitting file
+  };
+  // A line as the collection pass read it: where its text was, so that a rewritten line is told
+  // apart (Replace gives it new text, and the old stays where it was until the command ends).
+  struct Line {
+    const char* text;
+    std::uint32_t eligible;  // into eligible_, kNone for any other line
+    bool beginsSection;
+  };
+  // A side point waiting for its position; a short queue lets the table's cache misses overlap.
+  struct Pending {
+    PointSet::Located where;
+    std::size_t point;
+    bool top;
+  };
+
+  void collectPlacement(std::uint32_t section, const PlacementParameters& placement,
+                        FittingLibrary::FittingFile& fitting);
+  void queue(std::uint32_t section, const PointKey& key, bool top);
+  void flushQueue();
   /// Adds the Bottom points of every part whose underside is closed: each of them meets a Stud or
   /// Top point of its section. Through an open underside the studs below stay in sight.
   void collectClosedUndersides();
-
-  // The Bottom points of one placement, waiting until every stud and top is known.
-  struct Underside {
-    std::uint32_t section;
-    size_t begin, end;  // into bottoms_
-    bool closed;
-  };
+  /// Notes for every collected placement whether its studs and its underside are covered.
+  void decideCoverage();
+  bool isCollectedCovered(Pass pass, const Placement& placement) const;
+  /// A line the collection pass did not see as it is now: examined from its text.
+  bool examineAfresh(Pass pass, std::string_view line, std::uint32_t& section);
+  /// True when every point the pass seeks for the placement is among the collected keys.
+  bool isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
+                 FittingLibrary::FittingFile& fitting) const;
 
   Session& session_;
   FittingLibrary library_;
-  PointSet points_;  // lstPoints
-  std::vector<PointKey> bottoms_;
-  std::vector<Underside> undersides_;
+  PartFiles parts_;
+  PointSet keys_;  // lstPoints
+  std::vector<Line> lines_;
+  std::vector<Eligible> eligible_;
+  std::vector<Placement> placements_;
+  std::vector<PointSet::Position> points_;  // of each collected fitting line; freed once decided
+  std::vector<Pending> queue_;
 };
+
+std::string_view decimal(std::size_t value, char (&buffer)[24]) {
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+}
 
 void AutoCheck::collectPoints() {
   Document& document = session_.document;
   const size_t lineCount = document.count();
+  lines_.reserve(lineCount);
   std::uint32_t section = 0;
+  char number[24];
   PassProgress progress(session_.progress, passName(Pass::Collection), lineCount);
   for (size_t i = 0; i < lineCount; ++i) {
     progress.at(i);
-    session_.log.append("Check Line " + std::to_string(i));
+    session_.log.append("Check Line ", decimal(i, number));
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
-    if (beginsModelSection(fields)) ++section;
+    const bool beginsSection = beginsModelSection(fields);
+    if (beginsSection) ++section;
+    lines_.push_back(Line{line.data(), kNone, beginsSection});
     if (!isEligiblePlacement(line, fields)) continue;
-    const std::string_view part = partOfBoxName(field(fields, 15));
+    const std::string_view name = field(fields, 15);
+    lines_.back().eligible = static_cast<std::uint32_t>(eligible_.size());
+    eligible_.push_back(Eligible{parts_.id(name), section, kNone});
+    const std::string_view part = partOfBoxName(name);
     if (part.size() <= 4) continue;
-    const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
-    session_.log.append("Searching for " + fittingPath);
-    if (!library_.fileExists(part, fittingPath)) continue;
+    const PartFiles::Id files = part.size() == name.size() ? eligible_.back().part : parts_.id(part);
+    session_.log.append("Searching for ", parts_.fittingPath(files));
+    if (!parts_.hasFitting(files)) continue;
     const PlacementParameters placement = readPlacementParameters(fields);
-    FittingLibrary::FittingFile& fitting = library_.fittingFile(fittingPath);
-    const size_t begin = bottoms_.size();
-    for (size_t k = 0; k < fitting.count(); ++k) {
-      const FittingPoint& point = fitting.point(k);
-      const PointKey key = pointKey(*passLabel(Pass::Collection, point), placement, point);
-      if (point.kind == FittingKind::Bottom) {
-        bottoms_.push_back(key);
-      } else {
-        points_.add(section, key);
-      }
-    }
-    if (bottoms_.size() != begin) undersides_.push_back({section, begin, bottoms_.size(), false});
+    FittingLibrary::FittingFile& fitting = parts_.fitting(files);
+    // A boxed name's passes read another fitting file than the one collected here.
+    if (files == eligible_.back().part) eligible_.back().placement = static_cast<std::uint32_t>(placements_.size());
+    collectPlacement(section, placement, fitting);
   }
+  flushQueue();
   collectClosedUndersides();
+  decideCoverage();
+}
+
+void AutoCheck::collectPlacement(std::uint32_t section, const PlacementParameters& placement,
+                                 FittingLibrary::FittingFile& fitting) {
+  placements_.push_back(Placement{&fitting, points_.size()});
+  for (size_t k = 0; k < fitting.count(); ++k) {
+    const FittingPoint& point = fitting.point(k);
+    const PointKey key = pointKey(*passLabel(Pass::Collection, point), placement, point);
+    if (point.kind == FittingKind::Other) {
+      keys_.add(section, key);
+      points_.push_back(0);
+    } else {
+      // A Bottom point gets its position now and its side once the underside is known closed.
+      queue(section, key, point.kind != FittingKind::Bottom);
+    }
+  }
+}
+
+void AutoCheck::queue(std::uint32_t section, const PointKey& key, bool top) {
+  queue_.push_back(Pending{keys_.locate(section, key), points_.size(), top});
+  points_.push_back(0);
+  if (queue_.size() == 32) flushQueue();
+}
+
+void AutoCheck::flushQueue() {
+  for (const Pending& pending : queue_) {
+    const PointSet::Position position = keys_.position(pending.where);
+    points_[pending.point] = position;
+    if (pending.top) keys_.addSide(position, PointSet::kTopSide);
+  }
+  queue_.clear();
 }
 
 void AutoCheck::collectClosedUndersides() {
-  // Every stud and top is known by now. The Bottom points go in only after every underside is
-  // decided, so the lookup table is built once for the questions and once for the answers.
-  for (Underside& underside : undersides_) {
-    underside.closed = true;
-    for (size_t k = underside.begin; underside.closed && k < underside.end; ++k) {
-      PointKey stud = bottoms_[k];
-      stud.label = kTopSide;
-      underside.closed = points_.contains(underside.section, stud);
+  // Every stud and top is known by now. Deciding reads only top sides and collecting writes only
+  // bottom sides, so each underside can be collected as soon as it is decided.
+  for (const Placement& placement : placements_) {
+    const size_t count = placement.fitting->count();
+    bool closed = true;
+    for (size_t k = 0; closed && k < count; ++k) {
+      if (placement.fitting->point(k).kind != FittingKind::Bottom) continue;
+      closed = keys_.hasSide(points_[placement.firstPoint + k], PointSet::kTopSide);
+    }
+    if (!closed) continue;
+    for (size_t k = 0; k < count; ++k) {
+      if (placement.fitting->point(k).kind != FittingKind::Bottom) continue;
+      keys_.addSide(points_[placement.firstPoint + k], PointSet::kBottomSide);
     }
   }
-  for (const Underside& underside : undersides_) {
-    if (!underside.closed) continue;
-    for (size_t k = underside.begin; k < underside.end; ++k) points_.add(underside.section, bottoms_[k]);
+}
+
+void AutoCheck::decideCoverage() {
+  for (Placement& placement : placements_) {
+    placement.studsCovered = placement.undersideCovered = true;
+    for (size_t k = 0; k < placement.fitting->count(); ++k) {
+      const PointSet::Position position = points_[placement.firstPoint + k];
+      switch (placement.fitting->point(k).kind) {
+        case FittingKind::Stud:
+          placement.studsCovered = placement.studsCovered && keys_.hasSide(position, PointSet::kBottomSide);
+          break;
+        case FittingKind::Bottom:
+          placement.undersideCovered = placement.undersideCovered && keys_.hasSide(position, PointSet::kTopSide);
+          break;
+        default:
+          // A Top point is never sought; a point of its own kind finds its own collected key.
+          break;
+      }
+    }
   }
-  bottoms_ = {};
-  undersides_ = {};
+  points_ = {};
+}
+
+bool AutoCheck::isCollectedCovered(Pass pass, const Placement& placement) const {
+  switch (pass) {
+    case Pass::Full:
+      return placement.studsCovered && placement.undersideCovered;
+    case Pass::Stud:
+      return placement.studsCovered;
+    case Pass::Bottom:
+      return placement.undersideCovered;
+    case Pass::Collection:
+      break;
+  }
+  return false;
 }
 
 void AutoCheck::markCovered(Pass pass) {
@@ -131,35 +243,52 @@ void AutoCheck::markCovered(Pass pass) {
     // The full pass keeps marks set by hand; the later passes decide every line afresh.
     if (pass != Pass::Full) document.setChecked(i, false);
     const std::string_view line = document.line(i);
-    const LineFields fields = splitFields(line);
-    if (beginsModelSection(fields)) ++section;
-    if (!isEligiblePlacement(line, fields)) continue;
-    const std::string_view part = field(fields, 15);
-    const std::string probePath = boxPartProbePath(session_.BaseDir, part);
-    session_.log.append("Searching for " + probePath);
-    if (!library_.fileExists(part, probePath)) continue;
-    const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
-    if (!library_.fileExists(part, fittingPath)) continue;
-    const PlacementParameters placement = readPlacementParameters(fields);
-    if (isCovered(pass, section, placement, library_.fittingFile(fittingPath))) document.setChecked(i, true);
+    if (i >= lines_.size() || lines_[i].text != line.data()) {
+      if (examineAfresh(pass, line, section)) document.setChecked(i, true);
+      continue;
+    }
+    if (lines_[i].beginsSection) ++section;
+    if (lines_[i].eligible == kNone) continue;
+    const Eligible& eligible = eligible_[lines_[i].eligible];
+    session_.log.append("Searching for ", parts_.probePath(eligible.part));
+    if (!parts_.hasProbe(eligible.part) || !parts_.hasFitting(eligible.part)) continue;
+    bool covered = false;
+    if (eligible.placement != kNone) {
+      covered = isCollectedCovered(pass, placements_[eligible.placement]);
+    } else {
+      const PlacementParameters placement = readPlacementParameters(splitFields(line));
+      covered = isCovered(pass, section, placement, parts_.fitting(eligible.part));
+    }
+    if (covered) document.setChecked(i, true);
   }
 }
 
+bool AutoCheck::examineAfresh(Pass pass, std::string_view line, std::uint32_t& section) {
+  const LineFields fields = splitFields(line);
+  if (beginsModelSection(fields)) ++section;
+  if (!isEligiblePlacement(line, fields)) return false;
+  const PartFiles::Id part = parts_.id(field(fields, 15));
+  session_.log.append("Searching for ", parts_.probePath(part));
+  if (!parts_.hasProbe(part) || !parts_.hasFitting(part)) return false;
+  const PlacementParameters placement = readPlacementParameters(fields);
+  return isCovered(pass, section, placement, parts_.fitting(part));
+}
+
 bool AutoCheck::isCovered(Pass pass, std::uint32_t section, const PlacementParameters& placement,
-                          FittingLibrary::FittingFile& fitting) {
+                          FittingLibrary::FittingFile& fitting) const {
   for (size_t k = 0; k < fitting.count(); ++k) {
     // Parsed before the kind is looked at: a skipped kind must still carry valid numbers.
     const FittingPoint& point = fitting.point(k);
     const auto label = passLabel(pass, point);
     if (!label) continue;
-    if (!points_.contains(section, pointKey(*label, placement, point))) return false;
+    if (!keys_.contains(section, pointKey(*label, placement, point))) return false;
   }
   return true;
 }
 
-void replaceWith(Session& session, std::string_view prefix) {
+void replaceWith(Session& session, FittingLibrary& library, std::string_view prefix) {
   session.BoxPrefix = prefix;
-  cmdReplaceClick(session);
+  replaceMarked(session, library);
 }
 
 }  // namespace
@@ -175,11 +304,11 @@ void cmdFittingsClick(Session& session) {
   session.BoxedTotal = 0;
   check.collectPoints();
   check.markCovered(Pass::Full);
-  replaceWith(session, kFullBoxPrefix);
+  replaceWith(session, check.library(), kFullBoxPrefix);
   check.markCovered(Pass::Stud);
-  replaceWith(session, kStudsCoveredPrefix);
+  replaceWith(session, check.library(), kStudsCoveredPrefix);
   check.markCovered(Pass::Bottom);
-  replaceWith(session, kUndersideCoveredPrefix);
+  replaceWith(session, check.library(), kUndersideCoveredPrefix);
 
   Document& document = session.document;
   for (size_t i = 0; i < document.count(); ++i) document.setChecked(i, false);

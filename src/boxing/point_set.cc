@@ -1,15 +1,43 @@
 #include "boxing/point_set.h"
 
+#include <limits>
+
 namespace vorerudiv {
+namespace {
+
+// splitmix64's finaliser: grid coordinates differ in few low bits, so they need mixing.
+std::uint64_t mix(std::uint64_t v) {
+  v ^= v >> 30;
+  v *= 0xbf58476d1ce4e5b9ULL;
+  v ^= v >> 27;
+  v *= 0x94d049bb133111ebULL;
+  return v ^ (v >> 31);
+}
+
+std::uint64_t packed(std::int32_t high, std::uint32_t low) {
+  return std::uint64_t{static_cast<std::uint32_t>(high)} << 32 | low;
+}
+
+// The coordinate as a signed count of ten-thousandths, when that fits 32 bits.
+bool narrowed(const Coordinate& coordinate, std::int32_t& value) {
+  if (coordinate.tenThousandths > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+  const auto magnitude = static_cast<std::int32_t>(coordinate.tenThousandths);
+  value = coordinate.negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
 
 bool PointSet::isSide(std::string_view label) { return label == "T " || label == "B "; }
 
-PointSet::SideKey PointSet::sideKey(std::uint32_t section, const PointKey& key) {
-  const auto signs = static_cast<unsigned>(key.x.negative) | static_cast<unsigned>(key.y.negative) << 1 |
-                     static_cast<unsigned>(key.z.negative) << 2;
-  const unsigned side = key.label[0] == 'T' ? 8 : 0;
-  return SideKey{key.x.tenThousandths, key.y.tenThousandths, key.z.tenThousandths, section,
-                 static_cast<unsigned char>(side | signs)};
+std::size_t PointSet::hashOf(const NarrowKey& key) {
+  return mix(packed(key.x, static_cast<std::uint32_t>(key.y)) ^ mix(packed(key.z, key.section)));
+}
+
+std::size_t PointSet::WideHash::operator()(const WideKey& key) const {
+  std::uint64_t hash = key.section;
+  for (const Coordinate* c : {&key.x, &key.y, &key.z}) hash = mix(hash ^ mix(c->tenThousandths + c->negative));
+  return hash;
 }
 
 std::string PointSet::otherKey(std::uint32_t section, const PointKey& key) {
@@ -17,59 +45,76 @@ std::string PointSet::otherKey(std::uint32_t section, const PointKey& key) {
   return std::to_string(section) + '\n' + pointKeyText(key);
 }
 
-std::size_t PointSet::hashOf(const SideKey& key) {
-  // splitmix64's finaliser: grid coordinates differ in few low bits, so they need mixing.
-  const auto mix = [](std::uint64_t v) {
-    v ^= v >> 30;
-    v *= 0xbf58476d1ce4e5b9ULL;
-    v ^= v >> 27;
-    v *= 0x94d049bb133111ebULL;
-    return v ^ (v >> 31);
-  };
-  return mix(mix(mix(mix((std::uint64_t{key.section} << 8 | key.sideAndSigns)) + key.x) + key.y) + key.z);
+PointSet::Located PointSet::locate(std::uint32_t section, const PointKey& key) const {
+  Located where{};
+  where.wide = !(narrowed(key.x, where.narrow.x) && narrowed(key.y, where.narrow.y) && narrowed(key.z, where.narrow.z));
+  if (where.wide) {
+    where.wideKey = WideKey{key.x, key.y, key.z, section};
+    return where;
+  }
+  where.narrow.section = section;
+  where.hash = hashOf(where.narrow);
+  if (!table_.empty()) __builtin_prefetch(&table_[where.hash & (table_.size() - 1)]);
+  return where;
 }
 
-std::size_t PointSet::slotOf(const SideKey& key) const {
+std::size_t PointSet::slotOf(const NarrowKey& key, std::size_t hash) const {
   const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hashOf(key) & mask;
-  while (table_[slot].sideAndSigns != kEmptySlot && !(table_[slot] == key)) slot = (slot + 1) & mask;
+  std::size_t slot = hash & mask;
+  while (table_[slot].positionPlusOne != 0 && !(table_[slot].key == key)) slot = (slot + 1) & mask;
   return slot;
 }
 
-void PointSet::buildTable() {
-  std::size_t size = 16;
-  while (size < 2 * (tableCount_ + pending_.size())) size *= 2;
-  if (size != table_.size()) {
-    std::vector<SideKey> old = std::move(table_);
-    table_.assign(size, SideKey{0, 0, 0, 0, kEmptySlot});
-    for (const SideKey& key : old) {
-      if (key.sideAndSigns != kEmptySlot) table_[slotOf(key)] = key;
-    }
+void PointSet::grow() {
+  std::vector<Slot> old = std::move(table_);
+  table_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
+  for (const Slot& slot : old) {
+    if (slot.positionPlusOne != 0) table_[slotOf(slot.key, hashOf(slot.key))] = slot;
   }
-  for (const SideKey& key : pending_) {
-    SideKey& slot = table_[slotOf(key)];
-    if (slot.sideAndSigns == kEmptySlot) {
-      slot = key;
-      ++tableCount_;
-    }
+}
+
+bool PointSet::find(const Located& where, Position& position) const {
+  if (where.wide) {
+    const auto found = wide_.find(where.wideKey);
+    if (found == wide_.end()) return false;
+    position = found->second;
+    return true;
   }
-  pending_.clear();
-  pending_.shrink_to_fit();
+  if (table_.empty()) return false;
+  const Slot& slot = table_[slotOf(where.narrow, where.hash)];
+  if (slot.positionPlusOne == 0) return false;
+  position = slot.positionPlusOne - 1;
+  return true;
+}
+
+PointSet::Position PointSet::position(const Located& where) {
+  const auto made = static_cast<Position>(sides_.size());
+  if (where.wide) {
+    const auto [entry, added] = wide_.try_emplace(where.wideKey, made);
+    if (added) sides_.push_back(0);
+    return entry->second;
+  }
+  if (2 * (narrowCount_ + 1) > table_.size()) grow();
+  Slot& slot = table_[slotOf(where.narrow, where.hash)];
+  if (slot.positionPlusOne != 0) return slot.positionPlusOne - 1;
+  slot = Slot{where.narrow, made + 1};
+  ++narrowCount_;
+  sides_.push_back(0);
+  return made;
 }
 
 void PointSet::add(std::uint32_t section, const PointKey& key) {
   if (isSide(key.label)) {
-    pending_.push_back(sideKey(section, key));
+    addSide(position(locate(section, key)), sideOf(key.label));
   } else {
     others_.insert(otherKey(section, key));
   }
 }
 
-bool PointSet::contains(std::uint32_t section, const PointKey& key) {
+bool PointSet::contains(std::uint32_t section, const PointKey& key) const {
   if (!isSide(key.label)) return others_.count(otherKey(section, key)) != 0;
-  if (!pending_.empty()) buildTable();
-  if (table_.empty()) return false;
-  return table_[slotOf(sideKey(section, key))].sideAndSigns != kEmptySlot;
+  Position found = 0;
+  return find(locate(section, key), found) && hasSide(found, sideOf(key.label));
 }
 
 }  // namespace vorerudiv

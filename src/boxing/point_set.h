@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,41 +13,78 @@
 namespace vorerudiv {
 
 /// `lstPoints`: the collected point keys, answering whether a key's text is among them in
-/// expected constant time. Keys of the two sides are kept as numbers (their text is a function
-/// of them); keys of unknown kinds as text, since a kind's text may run into the number after it.
-/// Each key belongs to a section, the file of a multi-part document whose frame its position is
-/// in; keys of different sections never match.
+/// expected constant time. Keys of the two sides are kept as positions, a section and three
+/// coordinates (their text is a function of them), each position marked with the sides that have
+/// a key there; keys of unknown kinds as text, since a kind's text may run into the number after
+/// it. Each key belongs to a section, the file of a multi-part document whose frame its position
+/// is in; keys of different sections never match.
 class PointSet {
  public:
+  /// A position of a section, numbered from 0 in the order positions were first met, so that the
+  /// positions of neighbouring parts lie side by side.
+  using Position = std::uint32_t;
+  enum Side : unsigned char { kTopSide = 1, kBottomSide = 2 };
+
+  /// A side key's position as the table needs it, its slot already on its way into the cache.
+  struct Located;
+
+  /// True for the labels of the two sides, "T " and "B ".
+  static bool isSide(std::string_view label);
+  /// The side a side label names.
+  static Side sideOf(std::string_view label) { return label[0] == 'T' ? kTopSide : kBottomSide; }
+
+  Located locate(std::uint32_t section, const PointKey& key) const;
+  /// The position `where` names, made (with no side) when it is new.
+  Position position(const Located& where);
+  void addSide(Position position, Side side) { sides_[position] |= side; }
+  bool hasSide(Position position, Side side) const { return (sides_[position] & side) != 0; }
+
+  /// Adds a key of either kind.
   void add(std::uint32_t section, const PointKey& key);
-  /// True when a key with the same text was added to the section. Not const: keys added since
-  /// the last question are first moved into the lookup table.
-  bool contains(std::uint32_t section, const PointKey& key);
+  /// True when a key with the same text was added to the section.
+  bool contains(std::uint32_t section, const PointKey& key) const;
 
  private:
-  // The section, the side and the three signs packed beside the magnitudes: 32 bytes a key.
-  struct SideKey {
-    std::uint64_t x, y, z;
+  // Coordinates that fit 32 bits, as nearly all do, packed with the section: 20 bytes a slot.
+  struct NarrowKey {
+    std::int32_t x, y, z;
     std::uint32_t section;
-    unsigned char sideAndSigns;
-    friend bool operator==(const SideKey&, const SideKey&) = default;
+    friend bool operator==(const NarrowKey&, const NarrowKey&) = default;
   };
-  static constexpr unsigned char kEmptySlot = 0x80;  // no real key has this bit
+  struct Slot {
+    NarrowKey key;
+    Position positionPlusOne;  // 0 for an empty slot
+  };
+  struct WideKey {
+    Coordinate x, y, z;
+    std::uint32_t section;
+    friend bool operator==(const WideKey&, const WideKey&) = default;
+  };
+  struct WideHash {
+    std::size_t operator()(const WideKey& key) const;
+  };
 
-  static bool isSide(std::string_view label);
-  static SideKey sideKey(std::uint32_t section, const PointKey& key);
+ public:
+  struct Located {
+    bool wide;
+    NarrowKey narrow;
+    WideKey wideKey;
+    std::size_t hash;
+  };
+
+ private:
+  static std::size_t hashOf(const NarrowKey& key);
   static std::string otherKey(std::uint32_t section, const PointKey& key);
-  static std::size_t hashOf(const SideKey& key);
-  void buildTable();
   /// The slot holding `key`, or the empty slot where it would go.
-  std::size_t slotOf(const SideKey& key) const;
+  std::size_t slotOf(const NarrowKey& key, std::size_t hash) const;
+  /// The position of a key, or none (false) when it was never made.
+  bool find(const Located& where, Position& position) const;
+  void grow();
 
-  // A model collects millions of side keys before it asks about any. Gathered in a vector and
-  // then placed once in an open-addressing table, they cost a third of what a node-based set
-  // costs in allocations and cache misses.
-  std::vector<SideKey> pending_;
-  std::vector<SideKey> table_;  // power-of-two size, at most half full
-  std::size_t tableCount_ = 0;
+  std::vector<Slot> table_;  // power-of-two size, at most half full
+  std::size_t narrowCount_ = 0;
+  std::unordered_map<WideKey, Position, WideHash> wide_;
+  std::vector<unsigned char> sides_;  // of each position
   std::unordered_set<std::string> others_;
 };
 

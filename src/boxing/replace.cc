@@ -1,5 +1,6 @@
 #include "boxing/replace.h"
 
+#include "boxing/fitting_library.h"
 #include "boxing/library_paths.h"
 #include "commands/session.h"
 #include "model/line_fields.h"
@@ -9,6 +10,11 @@
 namespace vorerudiv {
 
 void cmdReplaceClick(Session& session) {
+  FittingLibrary library(session.fileSystem);
+  replaceMarked(session, library);
+}
+
+void replaceMarked(Session& session, FittingLibrary& library) {
   Document& document = session.document;
   const size_t lineCount = document.count();
   int replaced = 0;
@@ -19,13 +25,13 @@ void cmdReplaceClick(Session& session) {
     // A name already in the box folder keeps whatever prefix it bears.
     const std::string boxName = isBox(name) ? std::string(name) : session.BoxPrefix + std::string(name);
     const std::string path = boxVariantPath(session.BaseDir, boxName);
-    if (staysInLibrary(boxName) && session.fileSystem.fileExists(path)) {
-      session.log.append("Found " + path);
+    if (library.fileExists(boxName, path)) {
+      session.log.append("Found ", path);
       document.replaceLine(i, ldLineUpdate(line, 15, boxName));
       ++replaced;
       ++session.BoxedTotal;
     } else {
-      session.log.append("Missing!! " + path);
+      session.log.append("Missing!! ", path);
     }
   }
   if (replaced == 0) return;

@@ -9,4 +9,10 @@ struct Session;
 /// when it rewrote anything. Raises what rewriting a line raises; later lines are then not visited.
 void cmdReplaceClick(Session& session);
 
+class FittingLibrary;
+
+/// Replace as AutoCheck runs it: the file-exists answers come from `library`, which keeps them
+/// for the whole command.
+void replaceMarked(Session& session, FittingLibrary& library);
+
 }  // namespace vorerudiv

@@ -84,6 +84,8 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   sinks.add(options.quiet ? static_cast<LogSink*>(&report) : &host);
   if (options.embed) sinks.add(&saved);
   session.log.setSink(&sinks);
+  // The sinks see every line as it comes; only a log file needs them kept.
+  session.log.setKept(options.logFile.has_value());
   session.txtBaseDir = options.ldrawDirectory;
 
   bool succeeded = true;

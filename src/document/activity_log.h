@@ -16,24 +16,31 @@ class LogSink {
   virtual void lineAppended(std::string_view line) = 0;
 };
 
-/// The activity log: lines that are only ever appended. All lines share one buffer, so a log of
-/// millions of lines costs little more than its bytes.
+/// The activity log: lines that are only ever appended. All lines share one buffer that holds
+/// them as the log file does, each followed by CR LF, so a log of millions of lines costs little
+/// more than its bytes and is saved without a copy.
 class ActivityLog {
  public:
-  void append(std::string_view line);
+  /// Appends one line made of `first` followed by `second`.
+  void append(std::string_view first, std::string_view second = {});
   size_t count() const { return ends_.size(); }
   std::string_view line(size_t index) const;
   /// The text file bytes of all lines.
-  std::string toBytes() const;
+  std::string_view bytes() const { return text_; }
   /// Writes all lines to the file. Raises the create or write error.
   void saveToFile(FileSystem& fileSystem, std::string_view path) const;
   /// The sink told of every later append; not owned, may be null.
   void setSink(LogSink* sink) { sink_ = sink; }
+  /// With false, later lines only go to the sink and are not kept: for a front end that never
+  /// shows or saves them.
+  void setKept(bool kept) { kept_ = kept; }
 
  private:
   std::string text_;
-  std::vector<size_t> ends_;
+  std::vector<size_t> ends_;  // of each line's CR LF
+  std::string unkept_;        // the line being told when lines are not kept
   LogSink* sink_ = nullptr;
+  bool kept_ = true;
 };
 
 }  // namespace vorerudiv
