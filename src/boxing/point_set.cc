@@ -54,22 +54,33 @@ PointSet::Located PointSet::locate(std::uint32_t section, const PointKey& key) c
   }
   where.narrow.section = section;
   where.hash = hashOf(where.narrow);
-  if (!table_.empty()) __builtin_prefetch(&table_[where.hash & (table_.size() - 1)]);
+  if (slotCount_ != 0) __builtin_prefetch(&table()[homeSlot(where.hash)]);
   return where;
 }
 
+std::size_t PointSet::homeSlot(std::size_t hash) const {
+  // The hash's high 32 bits scaled to the slot count, which need not be a power of two; a table
+  // of 2^32 slots would hold 80 GB.
+  return ((hash >> 32) * slotCount_) >> 32;
+}
+
 std::size_t PointSet::slotOf(const NarrowKey& key, std::size_t hash) const {
-  const std::size_t mask = table_.size() - 1;
-  std::size_t slot = hash & mask;
-  while (table_[slot].positionPlusOne != 0 && !(table_[slot].key == key)) slot = (slot + 1) & mask;
+  const Slot* const slots = table();
+  std::size_t slot = homeSlot(hash);
+  while (slots[slot].positionPlusOne != 0 && !(slots[slot].key == key)) {
+    if (++slot == slotCount_) slot = 0;
+  }
   return slot;
 }
 
 void PointSet::grow() {
-  std::vector<Slot> old = std::move(table_);
-  table_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
-  for (const Slot& slot : old) {
-    if (slot.positionPlusOne != 0) table_[slotOf(slot.key, hashOf(slot.key))] = slot;
+  const ZeroedMemory old = std::move(memory_);
+  const std::size_t oldCount = slotCount_;
+  slotCount_ = oldCount == 0 ? 1024 : oldCount + oldCount / 2;
+  memory_ = ZeroedMemory(slotCount_ * sizeof(Slot));
+  const Slot* const oldSlots = static_cast<const Slot*>(old.data());
+  for (std::size_t i = 0; i < oldCount; ++i) {
+    if (oldSlots[i].positionPlusOne != 0) table()[slotOf(oldSlots[i].key, hashOf(oldSlots[i].key))] = oldSlots[i];
   }
 }
 
@@ -80,8 +91,8 @@ bool PointSet::find(const Located& where, Position& position) const {
     position = found->second;
     return true;
   }
-  if (table_.empty()) return false;
-  const Slot& slot = table_[slotOf(where.narrow, where.hash)];
+  if (slotCount_ == 0) return false;
+  const Slot& slot = table()[slotOf(where.narrow, where.hash)];
   if (slot.positionPlusOne == 0) return false;
   position = slot.positionPlusOne - 1;
   return true;
@@ -94,8 +105,8 @@ PointSet::Position PointSet::position(const Located& where) {
     if (added) sides_.push_back(0);
     return entry->second;
   }
-  if (2 * (narrowCount_ + 1) > table_.size()) grow();
-  Slot& slot = table_[slotOf(where.narrow, where.hash)];
+  if (10 * (narrowCount_ + 1) > 7 * slotCount_) grow();
+  Slot& slot = table()[slotOf(where.narrow, where.hash)];
   if (slot.positionPlusOne != 0) return slot.positionPlusOne - 1;
   slot = Slot{where.narrow, made + 1};
   ++narrowCount_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "boxing/point_key.h"
+#include "platform/zeroed_memory.h"
 
 namespace vorerudiv {
 
@@ -75,13 +76,20 @@ class PointSet {
  private:
   static std::size_t hashOf(const NarrowKey& key);
   static std::string otherKey(std::uint32_t section, const PointKey& key);
+  /// The first slot a key of this hash may be in.
+  std::size_t homeSlot(std::size_t hash) const;
   /// The slot holding `key`, or the empty slot where it would go.
   std::size_t slotOf(const NarrowKey& key, std::size_t hash) const;
   /// The position of a key, or none (false) when it was never made.
   bool find(const Located& where, Position& position) const;
   void grow();
 
-  std::vector<Slot> table_;  // power-of-two size, at most half full
+  Slot* table() const { return static_cast<Slot*>(memory_.data()); }
+
+  // The table, at most 70% full: linear probing stays short there, and growing by half keeps the
+  // unused part small at every size.
+  ZeroedMemory memory_;
+  std::size_t slotCount_ = 0;
   std::size_t narrowCount_ = 0;
   std::unordered_map<WideKey, Position, WideHash> wide_;
   std::vector<unsigned char> sides_;  // of each position
