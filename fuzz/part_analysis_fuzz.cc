@@ -1,0 +1,211 @@
+// The generator's part reader and analysis on a fuzzed part with sub-files. The input is a
+// multi-part file: its first "0 FILE NAME" section (or all of it, when it has none) is the part in
+// parts/, every later section a file of p/. What must hold: reading raises only "line N: ..."
+// errors, placing only the library's errors, analysis only NotAnalysable, and for a part it
+// describes, the generated files read back: the fitting file as the engine reads it, the
+// variants as the generator reads parts.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "boxing/fitting_point.h"
+#include "document/text_file.h"
+#include "fitting/box_files.h"
+#include "fitting/not_analysable.h"
+#include "fitting/part_analysis.h"
+#include "fitting/part_file.h"
+#include "fitting/part_library.h"
+#include "fitting/placed_part.h"
+#include "fitting/stud_primitives.h"
+#include "model/coordinate_text.h"
+#include "model/line_fields.h"
+#include "platform/error.h"
+#include "platform/path_text.h"
+#include "support/crlf_text.h"
+#include "support/memory_file_system.h"
+#include "support/require.h"
+
+namespace {
+
+using vorerudiv::fuzzing::require;
+
+constexpr std::string_view kSearchFolders[] = {"parts/", "p/", "parts/s/", "p/48/", "p/8/"};
+/// Tree nodes plus placed shapes beyond which an input is passed over: the generator does not
+/// bound the expansion of shared sub-files yet.
+constexpr long kMaxPlacedItems = 50'000;
+/// Coordinates beyond which a placed part is passed over: the generator does not bound its
+/// coverage raster yet.
+constexpr double kMaxCoordinate = 200;
+constexpr int kMaxDepth = 33;
+
+struct Section {
+  std::string name;
+  std::string_view bytes;
+};
+
+std::vector<Section> sectionsOf(std::string_view input) {
+  std::vector<Section> sections;
+  size_t begin = 0;
+  std::string name = "part.dat";
+  // Bytes before the first section are the part only when there are any.
+  const auto close = [&](size_t end) {
+    if (end > begin || !sections.empty()) sections.push_back({name, input.substr(begin, end - begin)});
+  };
+  for (size_t start = 0; start < input.size();) {
+    size_t end = input.find('\n', start);
+    end = end == std::string_view::npos ? input.size() : end + 1;
+    const vorerudiv::LineFields fields = vorerudiv::splitFields(input.substr(start, end - start));
+    if (fields[0] == "0" && fields[1] == "FILE" && !fields[2].empty()) {
+      close(start);
+      // A file name holds no NUL.
+      name = std::string(fields[2].substr(0, fields[2].find('\0')));
+      begin = end;
+    }
+    start = end;
+  }
+  close(input.size());
+  if (sections.empty()) sections.push_back({name, {}});
+  return sections;
+}
+
+/// Counts what placing the part would build, as the placing does, up to the limit.
+class TreeSize {
+ public:
+  explicit TreeSize(vorerudiv::fuzzing::MemoryFileSystem& files) : files_(files) {}
+
+  long of(const std::string& path, int depth) {
+    const auto key = std::make_pair(path, depth);
+    if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+    long size = 1;
+    if (depth <= kMaxDepth) {
+      if (const vorerudiv::PartFile* file = parsed(path)) {
+        size += static_cast<long>(file->shapes.size());
+        for (const vorerudiv::Reference& reference : file->references) {
+          const std::string sub = pathOf(reference.name);
+          if (size < kMaxPlacedItems && !sub.empty() && !vorerudiv::topStudPrimitive(reference.name)) {
+            size += of(sub, depth + 1);
+          } else {
+            ++size;
+          }
+        }
+      }
+    }
+    memo_[key] = std::min(size, kMaxPlacedItems);
+    return memo_[key];
+  }
+
+  std::string pathOf(std::string_view name) {
+    for (const std::string_view folder : kSearchFolders) {
+      const std::string path = "lib/" + std::string(folder) + std::string(name);
+      if (files_.find(path) != nullptr) return path;
+    }
+    return {};
+  }
+
+ private:
+  const vorerudiv::PartFile* parsed(const std::string& path) {
+    const auto [slot, added] = parsed_.try_emplace(path);
+    if (added) {
+      try {
+        slot->second.first = vorerudiv::parsePartFile(*files_.find(path));
+        slot->second.second = true;
+      } catch (const vorerudiv::Error& error) {
+        require(std::string_view(error.what()).starts_with("line "), "a part file raised without its line",
+                error.what());
+      }
+    }
+    return slot->second.second ? &slot->second.first : nullptr;
+  }
+
+  vorerudiv::fuzzing::MemoryFileSystem& files_;
+  std::map<std::pair<std::string, int>, long> memo_;
+  std::map<std::string, std::pair<vorerudiv::PartFile, bool>> parsed_;
+};
+
+bool bounded(double value) { return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate; }
+
+bool isBounded(const vorerudiv::PlacedNode& node) {
+  for (const double value : node.toPart.v) {
+    if (!bounded(value)) return false;
+  }
+  for (const vorerudiv::PlacedShape& shape : node.shapes) {
+    for (const vorerudiv::Vec3& p : shape.points) {
+      if (!bounded(p.x) || !bounded(p.y) || !bounded(p.z)) return false;
+    }
+  }
+  for (const vorerudiv::PlacedNode& child : node.children) {
+    if (!isBounded(child)) return false;
+  }
+  return true;
+}
+
+/// The generated files: CR LF text, the fitting file the analysis's points in coordinate text as
+/// the engine reads them, the variants parts that the generator itself reads.
+void checkBoxFiles(const vorerudiv::BoxFiles& files, const vorerudiv::PartAnalysis& analysis) {
+  const std::vector<std::string_view> lines = vorerudiv::splitTextLines(files.fitting);
+  require(lines.size() == analysis.points.size(), "the fitting file has another number of lines than points",
+          files.fitting);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const vorerudiv::FittingLine& expected = analysis.points[k];
+    const std::string text = expected.kind + " " + vorerudiv::FloatToLDraw(expected.at.x) + " " +
+                             vorerudiv::FloatToLDraw(expected.at.y) + " " + vorerudiv::FloatToLDraw(expected.at.z);
+    require(lines[k] == text, "a fitting line is not its point in coordinate text", lines[k]);
+    const vorerudiv::FittingPoint point = vorerudiv::readFittingPoint(lines[k]);
+    require(point.kind != vorerudiv::FittingKind::Other, "a fitting line has a kind the engine does not know",
+            lines[k]);
+  }
+  std::vector<const std::string*> variants{&files.fitting, &files.full, &files.undersideCovered};
+  if (files.studsCovered) variants.push_back(&*files.studsCovered);
+  for (const std::string* bytes : variants) {
+    require(vorerudiv::fuzzing::isCrLfText(*bytes), "a generated file is not of CR LF lines", *bytes);
+    if (bytes == &files.fitting) continue;
+    try {
+      vorerudiv::parsePartFile(*bytes);
+    } catch (const vorerudiv::Error& error) {
+      vorerudiv::fuzzing::fail("a generated variant does not read as a part", error.what());
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::vector<Section> sections = sectionsOf(input);
+  vorerudiv::fuzzing::MemoryFileSystem files;
+  for (size_t i = sections.size(); i-- > 0;) {
+    files.add(std::string(i == 0 ? "lib/parts/" : "lib/p/") + sections[i].name, std::string(sections[i].bytes));
+  }
+  const std::string partName = sections[0].name;
+  TreeSize treeSize(files);
+  if (treeSize.of(treeSize.pathOf(partName), 0) >= kMaxPlacedItems) return 0;
+
+  vorerudiv::PartLibrary library(files, "lib");
+  vorerudiv::PlacedNode root;
+  try {
+    root = vorerudiv::placePart(library, partName);
+  } catch (const vorerudiv::Error& error) {
+    const std::string_view message = error.what();
+    const bool known = message.starts_with("missing file ") || message.ends_with(": too deeply nested") ||
+                       message.find(": line ") != std::string_view::npos;
+    require(known, "placing a part raised an error of no known kind", message);
+    return 0;
+  }
+  if (!isBounded(root)) return 0;
+  vorerudiv::PartAnalysis analysis;
+  try {
+    analysis = vorerudiv::analysePart(root);
+  } catch (const vorerudiv::NotAnalysable& refused) {
+    require(!refused.category().empty(), "a part was refused without a reason");
+    return 0;
+  } catch (const vorerudiv::Error& error) {
+    vorerudiv::fuzzing::fail("analysis raised an error that is no reason to skip the part", error.what());
+  }
+  const vorerudiv::PartFile& part = library.file(partName);
+  checkBoxFiles(vorerudiv::boxFiles(partName, part, root, analysis), analysis);
+  return 0;
+}
