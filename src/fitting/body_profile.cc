@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "fitting/not_analysable.h"
-#include "model/coordinate_text.h"
+#include "fitting/reason_text.h"
 
 namespace vorerudiv {
 namespace {
@@ -79,7 +79,7 @@ bool sideCovered(const std::vector<Segment>& segments, bool alongZ, double value
   return reached >= to - kTolerance;
 }
 
-std::string heightSpan(double top, double bottom) { return "y " + FloatToLDraw(top) + " to " + FloatToLDraw(bottom); }
+std::string heightSpan(double top, double bottom) { return "y " + reasonNumber(top) + " to " + reasonNumber(bottom); }
 
 /// The cross-section at height y with its four sides checked.
 Rect sectionAt(const std::vector<BodyPolygon>& polygons, double y, double top, double bottom) {

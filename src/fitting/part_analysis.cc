@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fitting/not_analysable.h"
+#include "fitting/reason_text.h"
 #include "fitting/surface_coverage.h"
-#include "model/coordinate_text.h"
 
 namespace vorerudiv {
 namespace {
@@ -19,6 +19,9 @@ constexpr double kStudRadius = 6;
 /// The largest footprint side, 128 studs: larger than any real part, and it bounds the rasters
 /// and cubes that sample the part.
 constexpr double kMaxSide = 128 * kPitch;
+/// How far from the part's origin it may reach on any axis: every point of its files must have
+/// coordinate text, and no real part comes near.
+constexpr double kMaxReach = kMaxSide;
 /// A flat face may miss this share of its samples: where curved primitives meet straight faces
 /// their outlines leave slivers. A real hole, even a Technic one, opens far more.
 constexpr double kOpenShare = 0.002;
@@ -256,6 +259,21 @@ std::string findingsText(const Findings& f) {
          std::to_string(f.cells) + " cells, " + std::to_string(f.bottomCandidates) + " under the resting face";
 }
 
+void checkReach(Vec3 p) {
+  // Written so that a coordinate that is not a number is refused too.
+  if (!(std::fabs(p.x) <= kMaxReach && std::fabs(p.y) <= kMaxReach && std::fabs(p.z) <= kMaxReach)) {
+    throw NotAnalysable("too far from the origin", reasonPoint(p));
+  }
+}
+
+/// Refuses a part any of whose points or studs lies beyond kMaxReach from its origin on an axis.
+void checkReach(const Drawn& drawn) {
+  for (const BodyPolygon& polygon : drawn.all) {
+    for (int k = 0; k < polygon.count; ++k) checkReach(polygon.points[k]);
+  }
+  for (const Drawn::Stud& stud : drawn.studs) checkReach(stud.node->toPart.origin());
+}
+
 /// The stack-of-boxes reading, kept when it says just what the local tests say.
 std::optional<StackAnalysis> agreeingStack(const PlacedNode& root, const PartAnalysis& analysis) {
   try {
@@ -277,8 +295,9 @@ PartAnalysis analysePart(const PlacedNode& root) {
   const Rect outline{body.low.x, body.high.x, body.low.z, body.high.z};
   const double width = outline.maxX - outline.minX, depth = outline.maxZ - outline.minZ;
   if (width > kMaxSide || depth > kMaxSide) {
-    throw NotAnalysable("footprint too large", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
+    throw NotAnalysable("footprint too large", reasonNumber(width) + " x " + reasonNumber(depth));
   }
+  checkReach(drawn);
   const Rect resting = restingFace(drawn.body, bounds.high.y);
 
   PartAnalysis analysis;

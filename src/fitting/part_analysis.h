@@ -29,7 +29,8 @@ struct PartAnalysis {
 ///   at the height of that top, with nothing above;
 /// - a Bottom line at each lattice cell of the resting plane (the part's lowest height) where a
 ///   stud beneath would be enclosed by the part and closed above (see findUnderside).
-/// Raises NotAnalysable when no line passes.
+/// Raises NotAnalysable when no line passes, and for a footprint over 128 studs a side or a point
+/// more than 2560 units from the origin on an axis.
 PartAnalysis analysePart(const PlacedNode& root);
 
 }  // namespace vorerudiv

@@ -5,8 +5,8 @@
 
 #include "fitting/not_analysable.h"
 #include "fitting/part_file.h"
+#include "fitting/reason_text.h"
 #include "fitting/surface_coverage.h"
-#include "model/coordinate_text.h"
 
 namespace vorerudiv {
 namespace {
@@ -19,8 +19,6 @@ constexpr double kStudRadius = 6;
 /// A flat face may miss this share of its samples: where curved primitives meet straight faces
 /// their outlines leave slivers. A real hole, even a Technic one, opens far more.
 constexpr double kOpenShare = 0.002;
-
-std::string pointText(Vec3 p) { return FloatToLDraw(p.x) + " " + FloatToLDraw(p.y) + " " + FloatToLDraw(p.z); }
 
 struct Body {
   std::vector<BodyPolygon> polygons;
@@ -53,7 +51,7 @@ void checkUpright(const PlacedNode& stud) {
   const bool upright = near(m[4], 0) && near(m[6], 0) && near(m[8], 0) && near(m[10], 0) && near(m[7], 1);
   const bool unscaled = near(std::hypot(m[3], m[9]), 1) && near(std::hypot(m[5], m[11]), 1);
   if (!upright || !unscaled)
-    throw NotAnalysable("stud not upright", stud.name + " at " + pointText(stud.toPart.origin()));
+    throw NotAnalysable("stud not upright", stud.name + " at " + reasonPoint(stud.toPart.origin()));
 }
 
 Rect footprintOf(const std::vector<BodyPolygon>& polygons) {
@@ -87,7 +85,7 @@ void checkFlat(const std::vector<BodyPolygon>& polygons, double y, const std::ve
                const std::vector<Disc>& feet) {
   const Coverage coverage = surfaceCoverage(polygons, y, region, feet);
   if (coverage.total > 0 && static_cast<double>(coverage.open) > kOpenShare * static_cast<double>(coverage.total)) {
-    throw NotAnalysable("hole in a flat face", "y " + FloatToLDraw(y) + ", " +
+    throw NotAnalysable("hole in a flat face", "y " + reasonNumber(y) + ", " +
                                                    std::to_string(100 * coverage.open / coverage.total) + "% open");
   }
 }
@@ -129,9 +127,9 @@ std::vector<Foot> addStuds(const std::vector<const PlacedNode*>& studs, const Re
   for (const PlacedNode* stud : studs) {
     const Vec3 at = stud->toPart.origin();
     const Slab* face = exposedTopUnder(analysis.slabs, squareAround(at.x, at.z, kStudRadius));
-    if (face == nullptr || !near(face->top, at.y)) throw NotAnalysable("stud not on the top face", pointText(at));
+    if (face == nullptr || !near(face->top, at.y)) throw NotAnalysable("stud not on the top face", reasonPoint(at));
     if (!onLattice(at.x - first.x, kPitch / 2) || !onLattice(at.z - first.z, kPitch / 2)) {
-      throw NotAnalysable("stud off the stud grid", pointText(at));
+      throw NotAnalysable("stud off the stud grid", reasonPoint(at));
     }
     const bool again = std::any_of(feet.begin(), feet.end(),
                                    [&](const Foot& f) { return near(f.disc.x, at.x) && near(f.disc.z, at.z); });
@@ -166,7 +164,7 @@ void addGridPoints(const Rect& footprint, const std::vector<Foot>& feet, StackAn
       }
       if (!lowest.rect.overlaps(cell)) continue;
       if (!lowest.rect.contains(squareAround(x, z, kStudRadius))) {
-        throw NotAnalysable("underside off the stud grid", "cell at " + FloatToLDraw(x) + " " + FloatToLDraw(z));
+        throw NotAnalysable("underside off the stud grid", "cell at " + reasonNumber(x) + " " + reasonNumber(z));
       }
       bottoms.push_back({"Bottom", {x, lowest.bottom, z}});
     }
@@ -185,10 +183,10 @@ StackAnalysis analyseStack(const PlacedNode& root) {
   const Rect footprint = footprintOf(body.polygons);
   const double width = footprint.maxX - footprint.minX, depth = footprint.maxZ - footprint.minZ;
   if (width > kMaxSide || depth > kMaxSide) {
-    throw NotAnalysable("footprint too large", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
+    throw NotAnalysable("footprint too large", reasonNumber(width) + " x " + reasonNumber(depth));
   }
   if (!wholeSteps(width, kPitch) || !wholeSteps(depth, kPitch)) {
-    throw NotAnalysable("footprint off the 20-unit grid", FloatToLDraw(width) + " x " + FloatToLDraw(depth));
+    throw NotAnalysable("footprint off the 20-unit grid", reasonNumber(width) + " x " + reasonNumber(depth));
   }
 
   StackAnalysis analysis;
@@ -196,7 +194,7 @@ StackAnalysis analyseStack(const PlacedNode& root) {
   for (const BodyPolygon& polygon : body.polygons) {
     for (int k = 0; k < polygon.count; ++k) {
       if (!insideSlabs(analysis.slabs, polygon.points[k])) {
-        throw NotAnalysable("geometry outside the body's box", pointText(polygon.points[k]));
+        throw NotAnalysable("geometry outside the body's box", reasonPoint(polygon.points[k]));
       }
     }
   }
