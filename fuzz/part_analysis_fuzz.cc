@@ -4,12 +4,10 @@
 // errors, placing only the library's errors, analysis only NotAnalysable, and for a part it
 // describes, the generated files read back: the fitting file as the engine reads it, the
 // variants as the generator reads parts.
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "boxing/fitting_point.h"
@@ -20,11 +18,9 @@
 #include "fitting/part_file.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
-#include "fitting/stud_primitives.h"
 #include "model/coordinate_text.h"
 #include "model/line_fields.h"
 #include "platform/error.h"
-#include "platform/path_text.h"
 #include "support/crlf_text.h"
 #include "support/memory_file_system.h"
 #include "support/require.h"
@@ -32,15 +28,6 @@
 namespace {
 
 using vorerudiv::fuzzing::require;
-
-constexpr std::string_view kSearchFolders[] = {"parts/", "p/", "parts/s/", "p/48/", "p/8/"};
-/// Tree nodes plus placed shapes beyond which an input is passed over: the generator does not
-/// bound the expansion of shared sub-files yet.
-constexpr long kMaxPlacedItems = 50'000;
-/// Coordinates beyond which a placed part is passed over: the generator does not bound its
-/// coverage raster yet.
-constexpr double kMaxCoordinate = 200;
-constexpr int kMaxDepth = 33;
 
 struct Section {
   std::string name;
@@ -72,77 +59,6 @@ std::vector<Section> sectionsOf(std::string_view input) {
   return sections;
 }
 
-/// Counts what placing the part would build, as the placing does, up to the limit.
-class TreeSize {
- public:
-  explicit TreeSize(vorerudiv::fuzzing::MemoryFileSystem& files) : files_(files) {}
-
-  long of(const std::string& path, int depth) {
-    const auto key = std::make_pair(path, depth);
-    if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
-    long size = 1;
-    if (depth <= kMaxDepth) {
-      if (const vorerudiv::PartFile* file = parsed(path)) {
-        size += static_cast<long>(file->shapes.size());
-        for (const vorerudiv::Reference& reference : file->references) {
-          const std::string sub = pathOf(reference.name);
-          if (size < kMaxPlacedItems && !sub.empty() && !vorerudiv::topStudPrimitive(reference.name)) {
-            size += of(sub, depth + 1);
-          } else {
-            ++size;
-          }
-        }
-      }
-    }
-    memo_[key] = std::min(size, kMaxPlacedItems);
-    return memo_[key];
-  }
-
-  std::string pathOf(std::string_view name) {
-    for (const std::string_view folder : kSearchFolders) {
-      const std::string path = "lib/" + std::string(folder) + std::string(name);
-      if (files_.find(path) != nullptr) return path;
-    }
-    return {};
-  }
-
- private:
-  const vorerudiv::PartFile* parsed(const std::string& path) {
-    const auto [slot, added] = parsed_.try_emplace(path);
-    if (added) {
-      try {
-        slot->second.first = vorerudiv::parsePartFile(*files_.find(path));
-        slot->second.second = true;
-      } catch (const vorerudiv::Error& error) {
-        require(std::string_view(error.what()).starts_with("line "), "a part file raised without its line",
-                error.what());
-      }
-    }
-    return slot->second.second ? &slot->second.first : nullptr;
-  }
-
-  vorerudiv::fuzzing::MemoryFileSystem& files_;
-  std::map<std::pair<std::string, int>, long> memo_;
-  std::map<std::string, std::pair<vorerudiv::PartFile, bool>> parsed_;
-};
-
-bool bounded(double value) { return std::isfinite(value) && std::fabs(value) <= kMaxCoordinate; }
-
-bool isBounded(const vorerudiv::PlacedNode& node) {
-  for (const double value : node.toPart.v) {
-    if (!bounded(value)) return false;
-  }
-  for (const vorerudiv::PlacedShape& shape : node.shapes) {
-    for (const vorerudiv::Vec3& p : shape.points) {
-      if (!bounded(p.x) || !bounded(p.y) || !bounded(p.z)) return false;
-    }
-  }
-  for (const vorerudiv::PlacedNode& child : node.children) {
-    if (!isBounded(child)) return false;
-  }
-  return true;
-}
-
 /// The generated files: CR LF text, the fitting file the analysis's points in coordinate text as
 /// the engine reads them, the variants parts that the generator itself reads.
 void checkBoxFiles(const vorerudiv::BoxFiles& files, const vorerudiv::PartAnalysis& analysis) {
@@ -158,13 +74,11 @@ void checkBoxFiles(const vorerudiv::BoxFiles& files, const vorerudiv::PartAnalys
     require(point.kind != vorerudiv::FittingKind::Other, "a fitting line has a kind the engine does not know",
             lines[k]);
   }
-  std::vector<const std::string*> variants{&files.fitting, &files.full, &files.undersideCovered};
-  if (files.studsCovered) variants.push_back(&*files.studsCovered);
-  for (const std::string* bytes : variants) {
-    require(vorerudiv::fuzzing::isCrLfText(*bytes), "a generated file is not of CR LF lines", *bytes);
-    if (bytes == &files.fitting) continue;
+  require(vorerudiv::fuzzing::isCrLfText(files.fitting), "the fitting file is not of CR LF lines", files.fitting);
+  for (const vorerudiv::BoxVariant& variant : files.variants) {
+    require(vorerudiv::fuzzing::isCrLfText(variant.text), "a variant is not of CR LF lines", variant.fileName);
     try {
-      vorerudiv::parsePartFile(*bytes);
+      vorerudiv::parsePartFile(variant.text);
     } catch (const vorerudiv::Error& error) {
       vorerudiv::fuzzing::fail("a generated variant does not read as a part", error.what());
     }
@@ -181,13 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     files.add(std::string(i == 0 ? "lib/parts/" : "lib/p/") + sections[i].name, std::string(sections[i].bytes));
   }
   const std::string partName = sections[0].name;
-  TreeSize treeSize(files);
-  if (treeSize.of(treeSize.pathOf(partName), 0) >= kMaxPlacedItems) return 0;
+  // A name with a blank cannot stand in a type-1 line: the generator's run refuses such a part.
+  if (std::any_of(partName.begin(), partName.end(), vorerudiv::isBlank)) return 0;
 
   vorerudiv::PartLibrary library(files, "lib");
   vorerudiv::PlacedNode root;
   try {
     root = vorerudiv::placePart(library, partName);
+  } catch (const vorerudiv::NotAnalysable& refused) {
+    require(refused.category() == "too large to expand", "placing a part refused it for another reason",
+            refused.what());
+    return 0;
   } catch (const vorerudiv::Error& error) {
     const std::string_view message = error.what();
     const bool known = message.starts_with("missing file ") || message.ends_with(": too deeply nested") ||
@@ -195,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     require(known, "placing a part raised an error of no known kind", message);
     return 0;
   }
-  if (!isBounded(root)) return 0;
   vorerudiv::PartAnalysis analysis;
   try {
     analysis = vorerudiv::analysePart(root);

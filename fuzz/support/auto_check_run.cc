@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "boxing/auto_check.h"
-#include "document/command_boundary.h"
-#include "document/session.h"
+#include "commands/command_boundary.h"
+#include "commands/session.h"
 #include "model/coordinate_text.h"
 #include "model/line_fields.h"
 #include "model/line_update.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/host.h"
+#include "commands/host.h"
 
 namespace vorerudiv::fuzzing {
 
