@@ -1,5 +1,6 @@
 #include "fit/fit_run.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "fitting/placed_part.h"
 #include "fitting/variant_check.h"
 #include "model/box_library.h"
+#include "model/line_fields.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
@@ -58,6 +60,7 @@ class Fitter {
       if (!library_.fileSystem().fileExists(library_.pathOf("parts/" + name))) {
         throw NotAnalysable("not in parts/", name);
       }
+      if (std::any_of(name.begin(), name.end(), isBlank)) throw NotAnalysable("name unusable in a model line", name);
       checkBoxNames(library_, name);
       const PlacedNode root = placePart(library_, name);
       const PartAnalysis analysis = analysePart(root);

@@ -104,6 +104,20 @@ TEST_F(FitRunTest, APartNamedLikeAnotherPartsVariantLeavesBothWithoutBoxFiles) {
             "Files: 0 written, 0 kept\n");
 }
 
+TEST_F(FitRunTest, APartWhoseNameHoldsABlankIsSkipped) {
+  // A type-1 line ends its file name at a space, and a line break would split the variants' lines.
+  dir_.write("lib/parts/my brick.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
+  dir_.write("lib/parts/odd\rbrick.dat", brickPart("Brick 1 x 2", {2, 1, 24, true}));
+  EXPECT_EQ(run({"my brick", "odd\rbrick"}), 0);
+  EXPECT_EQ(out_.str(),
+            "my brick.dat: skipped, name unusable in a model line (my brick.dat)\n"
+            "odd\rbrick.dat: skipped, name unusable in a model line (odd\rbrick.dat)\n"
+            "Parts: 2 (0 analysed, 2 skipped)\n"
+            "  skipped, name unusable in a model line: 2\n"
+            "Files: 0 written, 0 kept\n");
+  EXPECT_FALSE(dir_.exists("lib/parts/b"));
+}
+
 TEST_F(FitRunTest, FoldersOfAnyLetterCaseAreFoundAndTheBoxFolderIsMadeBesideThem) {
   TempDir upper;
   testing::writePrimitives(upper, "LIB");

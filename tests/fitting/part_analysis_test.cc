@@ -119,6 +119,9 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
        "Stud 3 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
       {"studs alone", {{"parts/test.dat", crlf(kHeader + stud)}}, "no body (no polygon outside the studs)"},
       // Far-off points: the generated files could not write them, and the reason still can.
+      {"footprint wider than any coordinate text",
+       {{"parts/test.dat", crlf(kHeader + solid(-1e20, 0, -10, 1e20, 24, 10))}},
+       "footprint too large (2e+20 x 20)"},
       {"body taller than any coordinate text",
        {{"parts/test.dat", crlf(kHeader + solid(-10, -1e20, -10, 10, 24, 10))}},
        "too far from the origin (-10 -1e+20 -10)"},
