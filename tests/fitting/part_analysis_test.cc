@@ -134,7 +134,7 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
       {"stud far off the body",
        {{"parts/test.dat",
          brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 1e16 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
-       "stud not on the top face (1e+16 0 0)"},
+       "too far from the origin (1e+16 0 0)"},
       {"missing sub-file",
        {{"parts/test.dat", crlf(kHeader + "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\gone.dat\n")}},
        "missing file s\\gone.dat"},
