@@ -10,7 +10,9 @@ bool ownsEdge(const GridPoint& a, const GridPoint& b) {
   return dy > 0 || (dy == 0 && b.x < a.x);
 }
 
-GridPoint snapped(const ScreenPoint& p) { return {std::llround(p.x * kSubpixels), std::llround(p.y * kSubpixels)}; }
+std::int64_t onGrid(double pixels) { return static_cast<std::int64_t>(std::floor(pixels * kSubpixels + 0.5)); }
+
+GridPoint snapped(const ScreenPoint& p) { return {onGrid(p.x), onGrid(p.y)}; }
 
 }  // namespace
 
@@ -31,7 +33,8 @@ bool screenTriangle(const std::array<ScreenPoint, 3>& p, ScreenTriangle& out) {
   for (int k = 0; k < 3; ++k) {
     const GridPoint& a = out.v[k];
     const GridPoint& b = out.v[(k + 1) % 3];
-    out.length[k] = std::hypot(static_cast<double>(b.x - a.x), static_cast<double>(b.y - a.y));
+    const double dx = static_cast<double>(b.x - a.x), dy = static_cast<double>(b.y - a.y);
+    out.length[k] = std::sqrt(dx * dx + dy * dy);
     out.owned[k] = ownsEdge(a, b);
   }
   return true;

@@ -70,10 +70,22 @@ void sampleTriangle(const ScreenTriangle& t, int width, int height, double slack
     stepX[k] = -(t.v[(k + 1) % 3].y - t.v[k].y) * step;
   }
   for (int j = j0; j <= j1; ++j) {
-    const std::int64_t y = j * step + half, x0 = i0 * step + half;
+    const std::int64_t y = j * step + half;
+    // The run of the row within reach of all three edges, found in floating point and widened
+    // by a pixel; the exact integer test below has the last word.
+    double from = i0, to = i1;
+    for (int k = 0; k < 3; ++k) {
+      const double e0 = static_cast<double>(edgeValue(t.v[k], t.v[(k + 1) % 3], i0 * step + half, y)) + limit[k];
+      const double slope = static_cast<double>(stepX[k]);
+      if (slope > 0) from = std::max(from, i0 + std::ceil(-e0 / slope) - 1);
+      if (slope < 0) to = std::min(to, i0 + std::floor(e0 / -slope) + 1);
+      if (slope == 0 && e0 < 0) to = from - 1;
+    }
+    if (from > to) continue;
+    const int first = static_cast<int>(from), last = static_cast<int>(to);
     std::array<std::int64_t, 3> e{};
-    for (int k = 0; k < 3; ++k) e[k] = edgeValue(t.v[k], t.v[(k + 1) % 3], x0, y);
-    for (int i = i0; i <= i1; ++i, e[0] += stepX[0], e[1] += stepX[1], e[2] += stepX[2]) {
+    for (int k = 0; k < 3; ++k) e[k] = edgeValue(t.v[k], t.v[(k + 1) % 3], first * step + half, y);
+    for (int i = first; i <= last; ++i, e[0] += stepX[0], e[1] += stepX[1], e[2] += stepX[2]) {
       bool inside = true, covered = true, nearEdge = false;
       for (int k = 0; k < 3; ++k) {
         const double value = static_cast<double>(e[k]);

@@ -5,6 +5,7 @@
 
 #include "fitting/face_width.h"
 #include "fitting/not_analysable.h"
+#include "fitting/parallel_views.h"
 #include "fitting/part_analysis.h"
 #include "fitting/placed_part.h"
 #include "fitting/variant_seal.h"
@@ -86,10 +87,11 @@ const std::vector<RasterImage>& RasterVariantCheck::partImages(const Box& bounds
   const bool same = !images_.empty() && imagesFor_.second == pixelSize && samePoint(imagesFor_.first.min, bounds.min) &&
                     samePoint(imagesFor_.first.max, bounds.max);
   if (!same) {
-    images_.clear();
-    for (const ViewDirection& view : checkViews()) {
-      images_.push_back(renderScene(part_, Projection(view.direction, bounds, pixelSize)));
-    }
+    const std::vector<ViewDirection>& views = checkViews();
+    images_.assign(views.size(), {});
+    forEachInParallel(views.size(), [&](size_t v) {
+      images_[v] = renderScene(part_, Projection(views[v].direction, bounds, pixelSize));
+    });
     imagesFor_ = {bounds, pixelSize};
   }
   return images_;
@@ -121,11 +123,14 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
   }
   const std::vector<RasterImage>& partViews = partImages(bounds, pixelSize);
   const std::vector<ViewDirection>& views = checkViews();
-  for (size_t v = 0; v < views.size(); ++v) {
+  std::vector<long> differing(views.size(), 0);
+  forEachInParallel(views.size(), [&](size_t v) {
     const Projection projection(views[v].direction, bounds, pixelSize);
-    const long differing =
+    differing[v] =
         differingPixels(partViews[v], renderScene(drawn, projection), renderDepth(sealTriangles, projection));
-    if (differing > 0) return std::to_string(differing) + " pixels seen from " + views[v].name;
+  });
+  for (size_t v = 0; v < views.size(); ++v) {
+    if (differing[v] > 0) return std::to_string(differing[v]) + " pixels seen from " + views[v].name;
   }
   return "";
 }
