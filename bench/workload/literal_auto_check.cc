@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "boxing/base_dir.h"
+#include "boxing/colour_table.h"
 #include "boxing/library_paths.h"
 #include "boxing/model_section.h"
 #include "boxing/pass_labels.h"
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
 #include "boxing/replace.h"
+#include "boxing/transparency.h"
 #include "commands/busy_cursor.h"
 #include "commands/scope_exit.h"
 #include "commands/session.h"
@@ -22,7 +24,8 @@ namespace {
 
 class LiteralAutoCheck {
  public:
-  explicit LiteralAutoCheck(Session& session) : session_(session) {}
+  explicit LiteralAutoCheck(Session& session)
+      : session_(session), transparency_(readColourTable(session.fileSystem, session.BaseDir), session.document) {}
 
   void collectPoints() {
     Document& document = session_.document;
@@ -32,7 +35,7 @@ class LiteralAutoCheck {
       const std::string_view line = document.line(i);
       const LineFields fields = splitFields(line);
       if (beginsModelSection(fields)) ++section;
-      if (!isEligiblePlacement(line, fields)) continue;
+      if (!isEligiblePlacement(line, fields, transparency_, section)) continue;
       const std::string_view part = partOfBoxName(field(fields, 15));
       if (part.size() <= 4) continue;
       const std::string fittingPath = fittingFilePath(session_.BaseDir, part);
@@ -84,7 +87,7 @@ class LiteralAutoCheck {
       const std::string_view line = document.line(i);
       const LineFields fields = splitFields(line);
       if (beginsModelSection(fields)) ++section;
-      if (!isEligiblePlacement(line, fields)) continue;
+      if (!isEligiblePlacement(line, fields, transparency_, section)) continue;
       const std::string_view part = field(fields, 15);
       const std::string probePath = boxPartProbePath(session_.BaseDir, part);
       session_.log.append("Searching for " + probePath);
@@ -123,6 +126,7 @@ class LiteralAutoCheck {
   }
 
   Session& session_;
+  Transparency transparency_;
   std::vector<std::string> lstPoints_;
   std::vector<std::vector<std::string>> undersides_;  // the Bottom points of each part, as tops
   std::string nfoBytes_;

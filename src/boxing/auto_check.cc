@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boxing/base_dir.h"
+#include "boxing/colour_table.h"
 #include "boxing/fitting_library.h"
 #include "boxing/library_paths.h"
 #include "boxing/model_section.h"
@@ -15,6 +16,7 @@
 #include "boxing/point_key.h"
 #include "boxing/point_set.h"
 #include "boxing/replace.h"
+#include "boxing/transparency.h"
 #include "commands/busy_cursor.h"
 #include "commands/progress.h"
 #include "commands/scope_exit.h"
@@ -47,7 +49,10 @@ std::string_view passName(Pass pass) {
 class AutoCheck {
  public:
   explicit AutoCheck(Session& session)
-      : session_(session), library_(session.fileSystem), parts_(library_, session.BaseDir) {}
+      : session_(session),
+        library_(session.fileSystem),
+        parts_(library_, session.BaseDir),
+        transparency_(readColourTable(session.fileSystem, session.BaseDir), session.document) {}
 
   void collectPoints();
   void markCovered(Pass pass);
@@ -101,6 +106,7 @@ class AutoCheck {
   Session& session_;
   FittingLibrary library_;
   PartFiles parts_;
+  Transparency transparency_;
   PointSet keys_;  // lstPoints
   std::vector<Line> lines_;
   std::vector<Eligible> eligible_;
@@ -129,7 +135,7 @@ void AutoCheck::collectPoints() {
     const bool beginsSection = beginsModelSection(fields);
     if (beginsSection) ++section;
     lines_.push_back(Line{line.data(), kNone, beginsSection});
-    if (!isEligiblePlacement(line, fields)) continue;
+    if (!isEligiblePlacement(line, fields, transparency_, section)) continue;
     const std::string_view name = field(fields, 15);
     lines_.back().eligible = static_cast<std::uint32_t>(eligible_.size());
     eligible_.push_back(Eligible{parts_.id(name), section, kNone});
@@ -266,7 +272,7 @@ void AutoCheck::markCovered(Pass pass) {
 bool AutoCheck::examineAfresh(Pass pass, std::string_view line, std::uint32_t& section) {
   const LineFields fields = splitFields(line);
   if (beginsModelSection(fields)) ++section;
-  if (!isEligiblePlacement(line, fields)) return false;
+  if (!isEligiblePlacement(line, fields, transparency_, section)) return false;
   const PartFiles::Id part = parts_.id(field(fields, 15));
   session_.log.append("Searching for ", parts_.probePath(part));
   if (!parts_.hasProbe(part) || !parts_.hasFitting(part)) return false;

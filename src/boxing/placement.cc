@@ -5,11 +5,10 @@
 
 namespace vorerudiv {
 
-bool isEligiblePlacement(std::string_view line, const LineFields& fields) {
+bool isEligiblePlacement(std::string_view line, const LineFields& fields, const Transparency& transparency,
+                         std::uint32_t section) {
   if (ldLineType(line) != 1) return false;
-  const auto colour = readInteger(field(fields, 2));
-  // 32 to 47 is the transparent range of the standard palette.
-  if (colour >= 32 && colour <= 47) return false;
+  if (transparency.isTransparent(readInteger(field(fields, 2)), section)) return false;
   return field(fields, 7) == "0" && field(fields, 9) == "0" && field(fields, 10) == "1" && field(fields, 11) == "0" &&
          field(fields, 13) == "0" && field(fields, 15).size() > 4;
 }

@@ -1,5 +1,7 @@
 #include "boxing/auto_check.h"
 
+#include <filesystem>
+
 #include "commands/command_boundary.h"
 #include "commands/progress.h"
 #include "support/session_fixture.h"
@@ -84,6 +86,72 @@ TEST_F(AutoCheck, TheFilesOfAMultiPartDocumentAreCheckedEachInItsOwnFrame) {
                             "0 FILE wall.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 B\\T3001.dat",
                             "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 B\\B3001.dat", "0 // Boxed 1 parts (B\\T).",
                             "0 // Boxed 1 parts (B\\B).", "0 // Boxed Total 2 parts by VORerudiv v2010a.", "0"}));
+}
+
+// Studs under a transparent part show through it, and so does its own underside through its
+// walls: such a part is neither collected nor boxed, and the brick under it keeps its studs.
+TEST_F(AutoCheck, TransparentPartsAreNeitherCollectedNorBoxed) {
+  brickLibrary();
+  const std::string ldConfig =
+      "0 LDraw.org Configuration File\r\n"
+      "0 !COLOUR Red                 CODE   4  VALUE #C91A09  EDGE #333333\r\n"
+      "0 !COLOUR Trans_Dark_Blue     CODE  40  VALUE #0020A0  EDGE #000B38\r\n"
+      "0 !COLOUR Trans_Clear         CODE  47  VALUE #FCFCFC  EDGE #C9C9C9  ALPHA 128\r\n"
+      "0 !COLOUR Trans_Orange        CODE  57  VALUE #F08F1C  EDGE #A45C28  ALPHA 128\r\n"
+      "0 !COLOUR Glitter_Trans_Clear CODE 117  VALUE #EEEEEE  EDGE #BABABA  ALPHA 128"
+      "  MATERIAL GLITTER VALUE #FFFFFF FRACTION 0.08 VFRACTION 0.1 SIZE 1\r\n"
+      "0 !COLOUR Opaque_Glow         CODE 300  VALUE #FFFFFF  EDGE #BABABA  ALPHA 255\r\n";
+  const std::string below = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n";
+  const auto onTop = [](const std::string& colour) {
+    return "1 " + colour + " 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n";
+  };
+  const auto place = [](const std::string& colour, const std::string& file) {
+    return "1 " + colour + " 0 0 0 1 0 0 0 1 0 0 0 1 " + file + "\r\n";
+  };
+  const struct {
+    const char* name;
+    bool withLdConfig;
+    std::string model;
+    int boxed;
+  } rows[] = {
+      {"a colour LDConfig.ldr gives an ALPHA", true, below + onTop("57"), 0},
+      {"one with an ALPHA and a material", true, below + onTop("117"), 0},
+      {"an ALPHA of 255 is opaque", true, below + onTop("300"), 2},
+      {"32 to 47 as LDConfig.ldr has them", true, below + onTop("47"), 0},
+      {"a colour of 32 to 47 LDConfig.ldr gives no ALPHA", true, below + onTop("40"), 2},
+      {"57 without LDConfig.ldr", false, below + onTop("57"), 2},
+      {"47 without LDConfig.ldr", false, below + onTop("47"), 0},
+      {"a direct transparent colour", false, below + onTop("0x3FF8000"), 0},
+      {"a direct transparent colour beside LDConfig.ldr", true, below + onTop("0x3000000"), 0},
+      {"a direct opaque colour", true, below + onTop("0x2FF8000"), 2},
+      {"colour 16 of a file placed in a transparent colour", true,
+       "0 FILE main.ldr\r\n" + place("57", "Sub.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("16"), 0},
+      {"colour 24 of a file placed in a transparent colour", true,
+       "0 FILE main.ldr\r\n" + place("57", "sub.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("24"), 0},
+      {"a file placed opaque and, later, transparent", true,
+       "0 FILE main.ldr\r\n" + place("4", "sub.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("16") +
+           "0 FILE other.ldr\r\n" + place("47", "sub.ldr"),
+       0},
+      {"a file placed in 16 by a file placed transparent", true,
+       "0 FILE main.ldr\r\n" + place("57", "mid.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("16") +
+           "0 FILE mid.ldr\r\n" + place("16", "sub.ldr"),
+       0},
+      {"colour 16 of a file placed opaque", true,
+       "0 FILE main.ldr\r\n" + place("4", "sub.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("16"), 2},
+      {"a colour of its own in a file placed transparent", true,
+       "0 FILE main.ldr\r\n" + place("57", "sub.ldr") + "0 FILE sub.ldr\r\n" + below + onTop("1"), 2},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.withLdConfig) {
+      dir.write("ldraw/LDConfig.ldr", ldConfig);
+    } else {
+      std::filesystem::remove(dir.file("ldraw/LDConfig.ldr"));
+    }
+    load(row.model);
+    ASSERT_TRUE(autoCheck());
+    EXPECT_EQ(session.BoxedTotal, row.boxed);
+  }
 }
 
 TEST_F(AutoCheck, LabelRulesOfTheKinds) {

@@ -5,6 +5,8 @@
 #include "boxing/placement.h"
 #include "boxing/point_key.h"
 #include "boxing/point_set.h"
+#include "boxing/transparency.h"
+#include "document/document.h"
 #include "platform/error.h"
 #include "support/raised_message.h"
 
@@ -69,15 +71,19 @@ TEST(Placement, EligibilityComparesMatrixTextsAndTheColourRange) {
       {"four-character name", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 .dat", false},
       {"line type 2", "2 24 0 0 0 1 1 1", false},
   };
+  const Document none;
+  const Transparency standard(ColourTable(), none);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(isEligiblePlacement(row.line, splitFields(row.line)), row.eligible);
+    EXPECT_EQ(isEligiblePlacement(row.line, splitFields(row.line), standard, 0), row.eligible);
   }
 }
 
 TEST(Placement, TheColourIsReadBeforeAnythingElse) {
   const std::string line = "1 abc 0 0 0 1 0 0 0 0 -1 0 1 0 3001.dat";
-  EXPECT_EQ(testing::raisedMessage([&] { isEligiblePlacement(line, splitFields(line)); }),
+  const Document none;
+  const Transparency standard(ColourTable(), none);
+  EXPECT_EQ(testing::raisedMessage([&] { isEligiblePlacement(line, splitFields(line), standard, 0); }),
             "'abc' is not a valid integer value");
 }
 
