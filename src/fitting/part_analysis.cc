@@ -266,12 +266,20 @@ void checkReach(Vec3 p) {
   }
 }
 
-/// Refuses a part any of whose points or studs lies beyond kMaxReach from its origin on an axis.
-void checkReach(const Drawn& drawn) {
-  for (const BodyPolygon& polygon : drawn.all) {
-    for (int k = 0; k < polygon.count; ++k) checkReach(polygon.points[k]);
+/// Refuses a part with a number its files would write, or its analysis sample, beyond kMaxReach:
+/// any point of a shape (an optional line's control points too), any number placing a stud.
+void checkReach(const PlacedNode& node) {
+  if (node.stud) {
+    checkReach(node.toPart.origin());
+    for (size_t k = 3; k < node.toPart.v.size(); k += 3) {
+      checkReach({node.toPart.v[k], node.toPart.v[k + 1], node.toPart.v[k + 2]});
+    }
   }
-  for (const Drawn::Stud& stud : drawn.studs) checkReach(stud.node->toPart.origin());
+  for (const PlacedShape& shape : node.shapes) {
+    const int count = shape.type == 5 ? 4 : shape.vertexCount();
+    for (int k = 0; k < count; ++k) checkReach(shape.points[k]);
+  }
+  for (const PlacedNode& child : node.children) checkReach(child);
 }
 
 /// The stack-of-boxes reading, kept when it says just what the local tests say.
@@ -297,7 +305,7 @@ PartAnalysis analysePart(const PlacedNode& root) {
   if (width > kMaxSide || depth > kMaxSide) {
     throw NotAnalysable("footprint too large", reasonNumber(width) + " x " + reasonNumber(depth));
   }
-  checkReach(drawn);
+  checkReach(root);
   const Rect resting = restingFace(drawn.body, bounds.high.y);
 
   PartAnalysis analysis;
