@@ -1,5 +1,8 @@
 #include "document/activity_log.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/file_system.h"
 
 namespace vorerudiv {
@@ -9,24 +12,33 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 }  // namespace
 
+void ActivityLog::put(std::string_view bytes) {
+  if (size_ + bytes.size() > text_.size()) {
+    text_.resize(std::max({size_ + bytes.size(), text_.size() + text_.size() / 2, size_t{1} << 16}));
+  }
+  std::memcpy(static_cast<char*>(text_.data()) + size_, bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
 void ActivityLog::append(std::string_view first, std::string_view second) {
-  std::string& text = kept_ ? text_ : unkept_;
-  if (!kept_) unkept_.clear();
-  const size_t start = text.size();
-  text += first;
-  text += second;
-  const std::string_view line = std::string_view(text).substr(start);
-  if (sink_ != nullptr) sink_->lineAppended(line);
-  if (!kept_) return;
-  text_ += kLineBreak;
-  ends_.push_back(text_.size());
+  if (!kept_) {
+    unkept_.assign(first).append(second);
+    if (sink_ != nullptr) sink_->lineAppended(unkept_);
+    return;
+  }
+  const size_t start = size_;
+  put(first);
+  put(second);
+  if (sink_ != nullptr) sink_->lineAppended(bytes().substr(start));
+  put(kLineBreak);
+  ends_.push_back(size_);
 }
 
 std::string_view ActivityLog::line(size_t index) const {
   const size_t start = index == 0 ? 0 : ends_[index - 1];
-  return std::string_view(text_).substr(start, ends_[index] - kLineBreak.size() - start);
+  return bytes().substr(start, ends_[index] - kLineBreak.size() - start);
 }
 
-void ActivityLog::saveToFile(FileSystem& fileSystem, std::string_view path) const { fileSystem.writeFile(path, text_); }
+void ActivityLog::saveToFile(FileSystem& fileSystem, std::string_view path) const { fileSystem.writeFile(path, bytes()); }
 
 }  // namespace vorerudiv

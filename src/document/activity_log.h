@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/zeroed_memory.h"
+
 namespace vorerudiv {
 
 class FileSystem;
@@ -26,7 +28,7 @@ class ActivityLog {
   size_t count() const { return ends_.size(); }
   std::string_view line(size_t index) const;
   /// The text file bytes of all lines.
-  std::string_view bytes() const { return text_; }
+  std::string_view bytes() const { return {static_cast<const char*>(text_.data()), size_}; }
   /// Writes all lines to the file. Raises the create or write error.
   void saveToFile(FileSystem& fileSystem, std::string_view path) const;
   /// The sink told of every later append; not owned, may be null.
@@ -36,7 +38,11 @@ class ActivityLog {
   void setKept(bool kept) { kept_ = kept; }
 
  private:
-  std::string text_;
+  void put(std::string_view bytes);
+
+  // Grown in place, never copied: a log of hundreds of megabytes needs no room for a second copy.
+  ZeroedMemory text_;
+  size_t size_ = 0;
   std::vector<size_t> ends_;  // of each line's CR LF
   std::string unkept_;        // the line being told when lines are not kept
   LogSink* sink_ = nullptr;

@@ -16,6 +16,18 @@ ZeroedMemory::ZeroedMemory(std::size_t bytes) : size_(bytes) {
   static_cast<void>(::madvise(data_, bytes, MADV_HUGEPAGE));
 }
 
+void ZeroedMemory::resize(std::size_t bytes) {
+  if (data_ == nullptr || bytes == 0) {
+    *this = ZeroedMemory(bytes);
+    return;
+  }
+  void* data = ::mremap(data_, size_, bytes, MREMAP_MAYMOVE);
+  if (data == MAP_FAILED) throw std::bad_alloc();
+  data_ = data;
+  size_ = bytes;
+  static_cast<void>(::madvise(data_, bytes, MADV_HUGEPAGE));
+}
+
 ZeroedMemory::ZeroedMemory(ZeroedMemory&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
 

@@ -18,6 +18,11 @@ class ZeroedMemory {
   ZeroedMemory& operator=(const ZeroedMemory&) = delete;
   ~ZeroedMemory();
 
+  /// Grows or shrinks the block to `bytes`, keeping what it holds; the new part is zero. The
+  /// pages move without being copied, so a block can grow to most of memory. Raises
+  /// std::bad_alloc when the system refuses; the block then stays as it was.
+  void resize(std::size_t bytes);
+
   void* data() const { return data_; }
   std::size_t size() const { return size_; }
 
