@@ -166,8 +166,9 @@ void addStudLines(const Drawn& drawn, PartAnalysis& analysis, Findings& findings
   analysis.points = lines;
 }
 
-/// The 20-unit lattice of the part: in each direction through 0 or 10, whichever puts more
-/// whole cells into the part's resting face, then into its outline, then under its studs.
+/// The 20-unit lattice of the part: in each direction through 0 or 10, whichever puts more stud
+/// feet into the part's resting face (its foot may be drawn a little inside the cells), then
+/// more whole cells into its outline, then more of its studs on lattice points.
 struct Lattice {
   double x0 = 0, z0 = 0;
 
@@ -196,7 +197,7 @@ Lattice latticeOf(const Rect& resting, const Rect& outline, const std::vector<Dr
         const double fx = std::fmod(std::fabs(at.x - x0), kPitch), fz = std::fmod(std::fabs(at.z - z0), kPitch);
         if ((fx < kTolerance || fx > kPitch - kTolerance) && (fz < kTolerance || fz > kPitch - kTolerance)) ++onLattice;
       }
-      const long score = static_cast<long>(lattice.cellsWithin(resting, kHalfCell).size()) * 1000000 +
+      const long score = static_cast<long>(lattice.cellsWithin(resting, kStudRadius).size()) * 1000000 +
                          static_cast<long>(lattice.cellsWithin(outline, kHalfCell).size()) * 1000 + onLattice;
       if (score > bestScore) {
         bestScore = score;

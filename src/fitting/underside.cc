@@ -17,14 +17,15 @@ Rect cellAround(Vec3 centre) {
   return {centre.x - kHalfCell, centre.x + kHalfCell, centre.z - kHalfCell, centre.z + kHalfCell};
 }
 
-/// Points in the room a stud beneath the cell would take: rings a little inside its wall, as
-/// coarser cubes blur the part's walls by a cube, and its axis.
+/// Points in the room a stud beneath the cell would take: rings on its axis and a little inside
+/// its wall and below its top, as coarser cubes blur the part's faces by a cube.
 std::vector<Vec3> studRoom(Vec3 centre, double plane, double cube) {
-  const double radius = kStudRadius - std::max(1.0, 1.5 * cube);
+  const double inset = std::max(0.75, 1.5 * cube);
+  const double radius = kStudRadius - std::max(1.0, inset);
   const double pi = std::acos(-1.0);
   std::vector<Vec3> points;
-  for (const double height : {0.75, 0.5 * kStudHeight, kStudHeight - 0.75}) {
-    const double y = plane - height;
+  for (const double height : {0.75, 0.5 * kStudHeight, kStudHeight - inset}) {
+    const double y = plane - std::min(height, kStudHeight - inset);
     points.push_back({centre.x, y, centre.z});
     for (int k = 0; k < 12; ++k) {
       const double a = 2 * pi * k / 12;

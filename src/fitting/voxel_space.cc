@@ -28,7 +28,8 @@ class CubeTest {
   /// True when the triangle touches the cube round `c`, which lies within the triangle's bounds
   /// widened by h.
   bool touches(Vec3 c) const {
-    for (const Axis& a : axes_) {
+    for (size_t n = 0; n < count_; ++n) {
+      const Axis& a = axes_[n];
       const double centre = dot(a.direction, c);
       if (a.low - centre > a.reach || centre - a.high > a.reach) return false;
     }
@@ -44,13 +45,15 @@ class CubeTest {
   void addAxis(Vec3 d) {
     if (dot(d, d) < 1e-12) return;
     const double p0 = dot(d, v_[0]), p1 = dot(d, v_[1]), p2 = dot(d, v_[2]);
-    axes_.push_back(
-        {d, std::min({p0, p1, p2}), std::max({p0, p1, p2}), h_ * (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z))});
+    axes_[count_++] = {d, std::min({p0, p1, p2}), std::max({p0, p1, p2}),
+                       h_ * (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z))};
   }
 
   std::array<Vec3, 3> v_;
   double h_;
-  std::vector<Axis> axes_;
+  // The normal and the nine cross products at most.
+  std::array<Axis, 10> axes_{};
+  size_t count_ = 0;
 };
 
 }  // namespace
@@ -139,9 +142,8 @@ void VoxelSpace::flood() {
   };
   for (long k = 0; k < nz_; ++k) {
     for (long j = 0; j < ny_; ++j) {
-      for (long i = 0; i < nx_; ++i) {
-        if (i == 0 || j == 0 || k == 0 || i == nx_ - 1 || j == ny_ - 1 || k == nz_ - 1) reach(i, j, k);
-      }
+      const bool face = k == 0 || j == 0 || k == nz_ - 1 || j == ny_ - 1 || nx_ == 1;
+      for (long i = 0; i < nx_; i += face ? 1 : nx_ - 1) reach(i, j, k);
     }
   }
   while (!stack.empty()) {
