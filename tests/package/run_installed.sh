@@ -29,6 +29,9 @@ for model in stack wall house; do
 done
 
 if [[ $with_window == 1 ]]; then
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/usr/share/applications/vorerudiv.desktop" || status=1
+  fi
   set +e
   message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/vorerudiv" 2>&1)
   code=$?
