@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QLineEdit>
-#include <QTimer>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,9 +10,9 @@
 #include "platform/program_version.h"
 #include "platform/state_directory.h"
 #include "window/display_check.h"
-#include "window/display_text.h"
 #include "window/t_form1.h"
 #include "window/window_options.h"
+#include "window/window_start.h"
 
 namespace {
 
@@ -55,10 +53,7 @@ int main(int argc, char** argv) {
   vorerudiv::LocalFileSystem fileSystem;
   vorerudiv::TForm1 form(fileSystem, vorerudiv::executablePath());
   form.session().stateDirectory = vorerudiv::userStateDirectory();
-  form.txtBaseDir->setText(vorerudiv::displayText(vorerudiv::ldrawDirFromEnvironment()));
-  form.show();
-  // Once the window is on screen, so that an error box of the Open has it behind.
-  if (options.model) QTimer::singleShot(0, &form, [&form, &options] { form.openModel(*options.model); });
+  vorerudiv::startWindow(form, vorerudiv::ldrawDirFromEnvironment(), options.model);
   application.exec();
   return 0;
 }

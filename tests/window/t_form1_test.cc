@@ -11,6 +11,7 @@
 #include "platform/local_file_system.h"
 #include "window/activity_log_view.h"
 #include "window/check_list_view.h"
+#include "window/window_start.h"
 #include "window_fixture.h"
 
 namespace vorerudiv::testing {
@@ -182,6 +183,32 @@ TEST_F(Window, ModelGivenAtStartIsOpenedAsIfConfirmed) {
   ASSERT_EQ(errorBox->shown.size(), 1u);
   EXPECT_EQ(errorBox->shown[0].text,
             "Cannot open file \"" + dir.file("models/missing.ldr") + "\". No such file or directory.");
+}
+
+// As the program starts it: LDRAWDIR in the LDraw directory field, where the user may still edit
+// it, and the model of the command line opened once events run; without either, nothing.
+TEST_F(Window, StartsWithTheEnvironmentsLibraryAndTheGivenModel) {
+  dir.write("models/brick.ldr", kBoxedModel);
+  writeLibrary();
+  startWindow(*form, dir.file("ld"), dir.file("models/brick.ldr"));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->txtBaseDir->text(), QString::fromStdString(dir.file("ld")));
+  EXPECT_TRUE(documentLines().empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(documentLines().size(), 2u);
+  EXPECT_TRUE(dialog->showed.empty());
+  form->txtBaseDir->end(false);
+  type(form->txtBaseDir, "raw");
+  click(form->cmdFittings);
+  EXPECT_TRUE(form->cmdSave->isEnabled());
+  EXPECT_TRUE(errorBox->shown.empty());
+
+  TForm1 plain(fileSystem, dir.file("bin/vorerudiv"), std::make_unique<AnsweringOpenDialog>(),
+               std::make_unique<RecordingErrorBox>());
+  startWindow(plain, "", std::nullopt);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(plain.txtBaseDir->text(), QString());
+  EXPECT_EQ(plain.session().log.count(), 0u);
 }
 
 // The row the user selected stays selected while AutoCheck rewrites and appends lines.
