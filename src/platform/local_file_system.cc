@@ -80,6 +80,7 @@ class LocalFileSystem::FileDescriptor {
 void LocalFileSystem::beginCommand() {
   listings_.clear();
   directories_.clear();
+  cleanedDirectories_.clear();
 }
 
 std::optional<std::string> LocalFileSystem::matchEntry(const std::string& directory, std::string_view name) {
@@ -259,9 +260,9 @@ int LocalFileSystem::openTemporary(const std::string& directory, std::string& te
 }
 
 void LocalFileSystem::removeStaleTemporaries(const std::string& directory) {
-  // A write killed half-way leaves its temporary behind. The first write of this run in a
-  // directory removes those of processes that no longer run; a process that runs, whoever
-  // it is, may still be writing its own.
+  // A write killed half-way leaves its temporary behind. A command's first write in a directory
+  // removes those of processes that no longer run; a process that runs, whoever it is, may still
+  // be writing its own.
   if (!cleanedDirectories_.insert(directory).second) return;
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return;

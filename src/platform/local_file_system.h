@@ -53,7 +53,7 @@ class LocalFileSystem : public FileSystem {
   class FileDescriptor;
   /// Creates a new hidden file in `directory`; returns its descriptor, or -1 with errno set.
   static int openTemporary(const std::string& directory, std::string& temporary);
-  /// Removes, once per directory, the temporaries left by writers that no longer run.
+  /// Removes, once per directory and command, the temporaries left by writers that no longer run.
   void removeStaleTemporaries(const std::string& directory);
   /// Writes all bytes, syncs and closes; false when any of it failed.
   bool writeAll(FileDescriptor& file, std::string_view bytes) const;

@@ -51,6 +51,28 @@ TEST_F(Cli, ModelsAreOpenedCheckedAndSavedWhenBoxed) {
   EXPECT_EQ(dir.read("run.log"), logFile);
 }
 
+// Names that differ only in letter case are different files here, and a colon is part of a name:
+// each output goes beside its own model under its model's exact name.
+TEST_F(Cli, EachOutputIsNamedAfterItsOwnModel) {
+  const std::string stack = dir.read("models/stack.ldr");
+  const struct {
+    const char* name;
+    std::string model;
+  } rows[] = {{"upper case", "Wall.ldr"}, {"lower case", "wall.ldr"}, {"colon", "car:v2.ldr"}};
+  std::vector<std::string> arguments{"--ldraw", dir.file("ldraw")};
+  for (const auto& row : rows) {
+    dir.write("models/" + row.model, "0 " + row.model + "\n" + stack);
+    arguments.push_back(dir.file("models/" + row.model));
+  }
+  ASSERT_EQ(run(arguments), 0);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(dir.read("models/" + row.model + ".modified.ldr").substr(0, row.model.size() + 4),
+              "0 " + row.model + "\r\n");
+  }
+  EXPECT_FALSE(dir.exists("models/v2.ldr.modified.ldr"));
+}
+
 TEST_F(Cli, BatchRunsDoIt) {
   EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--batch", dir.file("models")}), 0);
   EXPECT_TRUE(dir.exists("models/stack.ldr.modified.ldr"));

@@ -299,6 +299,14 @@ TEST(LocalFileSystemWrite, TemporariesOfWritersThatNoLongerRunAreRemovedByTheNex
   EXPECT_TRUE(dir.exists(".vorerudiv-notes.tmp"));
   EXPECT_TRUE(dir.exists("sub/" + ended));
   EXPECT_EQ(dir.read("out.ldr"), "new");
+
+  // A directory is looked through once per command.
+  dir.write(ended, "left by a later crash");
+  fs.writeFile(dir.file("out.ldr"), "again");
+  EXPECT_TRUE(dir.exists(ended));
+  fs.beginCommand();
+  fs.writeFile(dir.file("out.ldr"), "next command");
+  EXPECT_FALSE(dir.exists(ended));
 }
 
 TEST(LocalFileSystemList, YieldsOrdinaryVisibleFilesMatchingTheMaskInCaseFoldedOrder) {
