@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# LeoCAD draws the boxed example house as its source with fewer faces, and the comparison sees a
+# brick that is gone. Usage: render_compare_test.sh VORERUDIV_CLI
+# Exit status 77 (skipped) when LeoCAD, Xvfb or ImageMagick is not installed.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cli=$1
+library=$root/examples/library
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+compare=("$root/scripts/render-compare" --size 256 --renders 2)
+
+fail() {
+  cat "$work/compared.txt"
+  echo "FAILED: $1"
+  exit 1
+}
+
+# Runs the comparison into compared.txt and compared.tsv, its exit status into $compared.
+compare_models() {
+  compared=0
+  "${compare[@]}" --tsv "$work/compared.tsv" "$@" >"$work/compared.txt" 2>&1 || compared=$?
+  if [[ $compared -eq 77 ]]; then
+    cat "$work/compared.txt"
+    exit 77
+  fi
+}
+
+cp "$root/examples/models/house.ldr" "$work/house.ldr"
+"$cli" --ldraw "$library" "$work/house.ldr" >"$work/cli.log"
+
+compare_models "$library" "$work/house.ldr" "$work/house.ldr.modified.ldr"
+[[ $compared -eq 0 ]] || fail "the boxed house renders unlike its source"
+awk -F'\t' '$1 == "faces" { exit !($4 < $3) }' "$work/compared.tsv" || fail "the boxed house has no fewer faces"
+
+# The front wall's brick left of the door.
+grep -v '^1 15 -60 -24 -70 ' "$work/house.ldr" >"$work/without-brick.ldr"
+compare_models --views front,top "$library" "$work/house.ldr" "$work/without-brick.ldr"
+[[ $compared -eq 1 ]] || fail "a missing brick went unseen"
+grep -q '^  front .* beyond the noise$' "$work/compared.txt" || fail "the front view does not show the missing brick"
+grep -q '^  top .*[0-9]$' "$work/compared.txt" || fail "the top view sees a brick the roof hides"
+echo "passed"
