@@ -103,7 +103,11 @@ bool Underside::hides(const PlacedShape& shape) const {
   const bool flat = shape.vertexCount() > 2 && dot(normal, normal) > 0.5;
   for (const Vec3& p : samples) {
     if (flat) {
-      if (space.outside(p + reach * normal) || space.outside(p - reach * normal)) return false;
+      // Seen when either side is outside; a side in a blocked cube next to the outside (a slot
+      // narrower than the cubes) may be seen too.
+      for (const Vec3 q : {p + reach * normal, p - reach * normal}) {
+        if (space.outside(q) || (space.blocked(q) && space.besideOutside(q))) return false;
+      }
       continue;
     }
     // A line, or a polygon without area: seen when any side of it is.

@@ -163,6 +163,13 @@ void VoxelSpace::flood() {
 
 bool VoxelSpace::outside(Vec3 p) const { return !inRange(p) || (state_[indexOf(p)] & kOutside); }
 
+bool VoxelSpace::besideOutside(Vec3 p) const {
+  for (const Vec3 d : {Vec3{1, 0, 0}, Vec3{-1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, -1, 0}, Vec3{0, 0, 1}, Vec3{0, 0, -1}}) {
+    if (outside(p + size_ * d)) return true;
+  }
+  return false;
+}
+
 bool VoxelSpace::enclosedTogether(const std::vector<Vec3>& points) const {
   if (points.empty()) return true;
   for (const Vec3& p : points) {

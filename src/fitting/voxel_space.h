@@ -26,9 +26,12 @@ class VoxelSpace {
   /// Finds the outside: the open cubes the border reaches.
   void flood();
 
-  bool blocked(Vec3 p) const { return state_[indexOf(p)] & kBlocked; }
+  /// True when p lies in a cube a polygon touches, where the cubes cannot tell what it sees.
+  bool blocked(Vec3 p) const { return inRange(p) && (state_[indexOf(p)] & kBlocked); }
   /// True when p lies outside the space or in a cube the outside reaches.
   bool outside(Vec3 p) const;
+  /// True when a cube next to p's, face to face, is outside.
+  bool besideOutside(Vec3 p) const;
   /// True when every point lies in one open region of cubes the outside does not reach.
   bool enclosedTogether(const std::vector<Vec3>& points) const;
 
