@@ -11,13 +11,21 @@
 namespace vorerudiv {
 namespace {
 
+constexpr const char* kStack = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+constexpr const char* kLonely = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+
 class Cli : public ::testing::Test {
  protected:
   Cli() {
     dir.write("ldraw/parts/b/3001.nfo", "Stud 0 0 0\r\nBottom 0 24 0\r\n");
     for (const char* name : {"3001.dat", "T3001.dat", "B3001.dat"}) dir.write(std::string("ldraw/parts/b/") + name, "");
-    dir.write("models/stack.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
-    dir.write("models/lonely.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n");
+    dir.write("models/stack.ldr", kStack);
+    dir.write("models/lonely.ldr", kLonely);
+  }
+  /// The models are read, never written: their outputs go beside them.
+  void expectSourcesUnchanged() const {
+    EXPECT_EQ(dir.read("models/stack.ldr"), kStack);
+    EXPECT_EQ(dir.read("models/lonely.ldr"), kLonely);
   }
   int run(std::vector<std::string> arguments) {
     out.str("");
@@ -49,6 +57,7 @@ TEST_F(Cli, ModelsAreOpenedCheckedAndSavedWhenBoxed) {
   std::string logFile;
   for (char c : log) logFile += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_EQ(dir.read("run.log"), logFile);
+  expectSourcesUnchanged();
 }
 
 // Names that differ only in letter case are different files here, and a colon is part of a name:
@@ -78,6 +87,7 @@ TEST_F(Cli, BatchRunsDoIt) {
   EXPECT_TRUE(dir.exists("models/stack.ldr.modified.ldr"));
   EXPECT_FALSE(dir.exists("models/lonely.ldr.modified.ldr"));
   EXPECT_EQ(err.str(), "");
+  expectSourcesUnchanged();
 }
 
 TEST_F(Cli, UsageErrors) {
