@@ -94,8 +94,9 @@ double highestIn(const std::vector<BodyPolygon>& polygons, const Rect& square, s
   const Rect inner{square.minX + kTolerance, square.maxX - kTolerance, square.minZ + kTolerance,
                    square.maxZ - kTolerance};
   double highest = std::numeric_limits<double>::infinity();
-  // A polygon cut by four sides gains at most one corner per side.
-  std::array<Vec3, 8> points{}, kept{};
+  // A cut gains one corner per edge it crosses, so each of the four cuts at most doubles the
+  // corners: a twisted quad, which crosses a side more than twice, needs more than a convex one.
+  std::array<Vec3, 4 << 4> points{}, kept{};
   for (size_t n = 0; n < polygons.size(); ++n) {
     if (n >= skipFirst && n < skipLast) continue;
     const BodyPolygon& polygon = polygons[n];

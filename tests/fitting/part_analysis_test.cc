@@ -118,6 +118,11 @@ TEST(PartAnalysis, FittingFilesOfPartsWithKnownAnswers) {
          brickPart("Brick 1 x 2", {2, 1, 24, false}) + crlf("1 16 3 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n")}},
        "Stud 3 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n"},
       {"studs alone", {{"parts/test.dat", crlf(kHeader + stud)}}, "no body (no polygon outside the studs)"},
+      // Cut to a cell, a twisted quad gains more corners than a convex one.
+      {"twisted quad",
+       {{"parts/test.dat", crlf(kHeader + "1 16 0 8 0 6 0 0 0 4 0 0 0 6 s\\b.dat\n")},
+        {"parts/s/b.dat", crlf("4 16 6 8 6 4 1 1 6 6 4 1 1 1\n")}},
+       "no covered stud, flat top cell or closed underside (0 studs, 0 upright, 1 cells, 0 under the resting face)"},
       // Far-off points: the generated files could not write them, and the reason still can.
       {"footprint wider than any coordinate text",
        {{"parts/test.dat", crlf(kHeader + solid(-1e20, 0, -10, 1e20, 24, 10))}},
