@@ -13,6 +13,8 @@ constexpr std::string_view kLineBreak = "\r\n";
 }  // namespace
 
 void ActivityLog::put(std::string_view bytes) {
+  // An empty view may point nowhere, and memcpy must not be given a null source even for no bytes.
+  if (bytes.empty()) return;
   if (size_ + bytes.size() > text_.size()) {
     text_.resize(std::max({size_ + bytes.size(), text_.size() + text_.size() / 2, size_t{1} << 16}));
   }
