@@ -1,6 +1,7 @@
 #include "fitting/box_files.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "document/text_file.h"
@@ -73,8 +74,14 @@ bool isStudOf(const PartAnalysis& analysis, const PlacedNode& node) {
 /// which is then closed in the resting plane.
 Drawing derived(const PlacedNode& root, const PartAnalysis& analysis, bool studs, bool underside) {
   const Underside* hidden = underside ? analysis.underside.get() : nullptr;
+  const std::unordered_set<const PlacedShape*> hiddenPolygons =
+      hidden != nullptr ? hidden->hiddenPolygons(root) : std::unordered_set<const PlacedShape*>{};
   const Keeping keeping{[&](const PlacedNode& node) { return !(studs && isStudOf(analysis, node)); },
-                        [&](const PlacedShape& shape) { return hidden == nullptr || !hidden->hides(shape); }};
+                        [&](const PlacedShape& shape) {
+                          if (hidden == nullptr) return true;
+                          if (shape.type == 3 || shape.type == 4) return hiddenPolygons.count(&shape) == 0;
+                          return !hidden->hides(shape);
+                        }};
   Drawing drawing;
   drawing.shapes = addKept(root, keeping, drawing.lines);
   if (hidden != nullptr) {

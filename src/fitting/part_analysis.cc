@@ -19,6 +19,9 @@ constexpr double kStudRadius = 6;
 /// The largest footprint side, 128 studs: larger than any real part, and it bounds the rasters
 /// and cubes that sample the part.
 constexpr double kMaxSide = 128 * kPitch;
+/// The narrowest hidden polygon of the underside left out, in parts of the part's diagonal: a
+/// two hundredth, so that the variant's difference shows at 400 pixels across the part.
+constexpr double kNarrowestLeftOut = 1.0 / 200;
 /// How far from the part's origin it may reach on any axis: every point of its files must have
 /// coordinate text, and no real part comes near.
 constexpr double kMaxReach = kMaxSide;
@@ -239,7 +242,9 @@ void addBottomLines(const Drawn& drawn, const Bounds& bounds, const Lattice& lat
   std::vector<Vec3> cells = enclosedCells(plane, candidates, space);
   if (cells.empty()) return;
   for (const Vec3& c : cells) analysis.points.push_back({"Bottom", c});
-  analysis.underside = std::make_shared<const Underside>(Underside{plane, std::move(cells), std::move(space)});
+  const Vec3 size = bounds.high - bounds.low;
+  analysis.underside = std::make_shared<const Underside>(
+      Underside{plane, std::move(cells), std::move(space), std::sqrt(dot(size, size)) * kNarrowestLeftOut});
 }
 
 /// The outline of what the part draws in its lowest plane.

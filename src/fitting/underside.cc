@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace vorerudiv {
 namespace {
@@ -116,6 +119,76 @@ bool Underside::hides(const PlacedShape& shape) const {
     }
   }
   return true;
+}
+
+namespace {
+
+void collectPolygons(const PlacedNode& node, std::vector<const PlacedShape*>& out) {
+  for (const PlacedShape& shape : node.shapes) {
+    if (shape.type == 3 || shape.type == 4) out.push_back(&shape);
+  }
+  for (const PlacedNode& child : node.children) collectPolygons(child, out);
+}
+
+long long quantized(double v, double step) { return std::llround(v / step); }
+
+size_t rootOf(std::vector<size_t>& parent, size_t k) {
+  while (parent[k] != k) k = parent[k] = parent[parent[k]];
+  return k;
+}
+
+}  // namespace
+
+std::unordered_set<const PlacedShape*> Underside::hiddenPolygons(const PlacedNode& root) const {
+  std::vector<const PlacedShape*> polygons;
+  collectPolygons(root, polygons);
+  // Polygons of one plane and colour, facing one way, joined where they share a corner.
+  std::vector<size_t> parent(polygons.size());
+  for (size_t k = 0; k < parent.size(); ++k) parent[k] = k;
+  std::map<std::tuple<std::string, long long, long long, long long, long long, long long, long long, long long>, size_t>
+      firstAt;
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    const PlacedShape& shape = *polygons[k];
+    Vec3 n = normalOf(shape);
+    if (shape.reversed) n = -1.0 * n;
+    const double offset = dot(n, shape.points[0]);
+    for (int c = 0; c < shape.vertexCount(); ++c) {
+      const Vec3 p = shape.points[c];
+      const auto key =
+          std::make_tuple(shape.colour, quantized(n.x, 1e-3), quantized(n.y, 1e-3), quantized(n.z, 1e-3),
+                          quantized(offset, 1e-2), quantized(p.x, 1e-3), quantized(p.y, 1e-3), quantized(p.z, 1e-3));
+      const auto [at, added] = firstAt.try_emplace(key, k);
+      if (!added) parent[rootOf(parent, k)] = rootOf(parent, at->second);
+    }
+  }
+  struct Face {
+    bool hidden = true;
+    double area = 0;
+    Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
+  };
+  std::map<size_t, Face> faces;
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    const PlacedShape& shape = *polygons[k];
+    Face& face = faces[rootOf(parent, k)];
+    face.hidden = face.hidden && hides(shape);
+    for (int c = 0; c < shape.vertexCount(); ++c) {
+      const Vec3 p = shape.points[c];
+      face.lo = {std::min(face.lo.x, p.x), std::min(face.lo.y, p.y), std::min(face.lo.z, p.z)};
+      face.hi = {std::max(face.hi.x, p.x), std::max(face.hi.y, p.y), std::max(face.hi.z, p.z)};
+    }
+    Vec3 twice;
+    for (int c = 1; c + 1 < shape.vertexCount(); ++c) {
+      twice = twice + cross(shape.points[c] - shape.points[0], shape.points[c + 1] - shape.points[0]);
+    }
+    face.area += 0.5 * std::sqrt(dot(twice, twice));
+  }
+  std::unordered_set<const PlacedShape*> hidden;
+  for (size_t k = 0; k < polygons.size(); ++k) {
+    const Face& face = faces[rootOf(parent, k)];
+    const double diagonal = std::sqrt(dot(face.hi - face.lo, face.hi - face.lo));
+    if (face.hidden && diagonal > 0 && face.area / diagonal >= narrowestLeftOut) hidden.insert(polygons[k]);
+  }
+  return hidden;
 }
 
 std::vector<Quad> Underside::closingFaces() const {

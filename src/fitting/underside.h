@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "fitting/body_profile.h"
@@ -14,9 +15,16 @@ struct Underside {
   double restingPlane = 0;  ///< the part's lowest height, where a part beneath meets it
   std::vector<Vec3> cells;  ///< the centres of the 20 x 20 cells in that plane, row by row
   VoxelSpace space;         ///< the part's surroundings with those cells sealed
+  /// Polygons narrower than this stay though hidden: too small to be worth leaving out, they
+  /// would only make a variant finer to tell from its part.
+  double narrowestLeftOut = 0;
 
   /// True when no viewer reaches the shape while the cells are sealed.
   bool hides(const PlacedShape& shape) const;
+  /// The polygons of the tree that go, decided face by face as a renderer's eye would see them:
+  /// polygons of one colour lying in one plane, facing one way and meeting at corners go
+  /// together when the underside hides all of them and the face is not too narrow.
+  std::unordered_set<const PlacedShape*> hiddenPolygons(const PlacedNode& root) const;
   /// Faces in the resting plane, facing down, that close the underside over its open cells.
   std::vector<Quad> closingFaces() const;
 };
