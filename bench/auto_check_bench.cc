@@ -1,5 +1,7 @@
 // AutoCheck over a synthetic model of many placements of few parts, as the command-line
-// program runs it: the time of one whole command, and the process's peak memory.
+// program runs it: the time of one whole command, and the process's peak memory. Then the
+// command alone against the plain algorithm on a town layout, without the process's reading and
+// writing around it.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -8,8 +10,10 @@
 #include "boxing/auto_check.h"
 #include "commands/host.h"
 #include "commands/session.h"
+#include "literal_auto_check.h"
 #include "platform/local_file_system.h"
 #include "synthetic_model.h"
+#include "town_layout.h"
 
 namespace vorerudiv {
 namespace {
@@ -48,6 +52,35 @@ void autoCheck(benchmark::State& state) {
   std::filesystem::remove_all(directory);
 }
 BENCHMARK(autoCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+template <void (*Command)(Session&)>
+void onTownLayout(benchmark::State& state) {
+  const long placements = state.range(0);
+  const std::string directory = (std::filesystem::temp_directory_path() / "vorerudiv-bench-town").string();
+  std::filesystem::remove_all(directory);
+  bench::writeTownLayout(directory, placements);
+  LocalFileSystem fs;
+  QuietHost host;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session session(fs, host, directory + "/vorerudiv");
+    session.txtBaseDir = directory + "/ldraw";
+    session.document.loadFromFile(fs, directory + "/town.ldr");
+    fs.beginCommand();
+    state.ResumeTiming();
+    Command(session);
+    benchmark::DoNotOptimize(session.BoxedTotal);
+  }
+  state.counters["placements_per_s"] =
+      benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsIterationInvariantRate);
+  std::filesystem::remove_all(directory);
+}
+BENCHMARK(onTownLayout<cmdFittingsClick>)->Name("townAutoCheck")->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(onTownLayout<literalAutoCheck>)
+    ->Name("townPlainAutoCheck")
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace
 }  // namespace vorerudiv

@@ -1,5 +1,6 @@
 #include "boxing/auto_check.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -60,6 +61,7 @@ class AutoCheck {
 
  private:
   static constexpr std::uint32_t kNone = UINT32_MAX;
+  static constexpr std::size_t kLinesBeforeEstimate = 4096;
 
   // A collected placement: the positions of its fitting points, and what they were found to cover.
   struct Placement {
@@ -90,6 +92,7 @@ class AutoCheck {
   void collectPlacement(std::uint32_t section, const PlacementParameters& placement,
                         FittingLibrary::FittingFile& fitting);
   void queue(std::uint32_t section, const PointKey& key, bool top);
+  void place(const Pending& pending);
   void flushQueue();
   /// Adds the Bottom points of every part whose underside is closed: each of them meets a Stud or
   /// Top point of its section. Through an open underside the studs below stay in sight.
@@ -112,7 +115,10 @@ class AutoCheck {
   std::vector<Eligible> eligible_;
   std::vector<Placement> placements_;
   std::vector<PointSet::Position> points_;  // of each collected fitting line; freed once decided
-  std::vector<Pending> queue_;
+  static constexpr std::size_t kQueueLength = 32;
+  std::array<Pending, kQueueLength> queue_{};
+  std::size_t queueStart_ = 0;  // points placed so far
+  std::size_t queueEnd_ = 0;    // points queued so far
 };
 
 std::string_view decimal(std::size_t value, char (&buffer)[24]) {
@@ -129,6 +135,9 @@ void AutoCheck::collectPoints() {
   PassProgress progress(session_.progress, passName(Pass::Collection), lineCount);
   for (size_t i = 0; i < lineCount; ++i) {
     progress.at(i);
+    // An eighth of the way, the table is made as large as the whole model will likely need, so
+    // that it is not grown step by step.
+    if (i == lineCount / 8 && i >= kLinesBeforeEstimate) keys_.reserve(keys_.positionCount() * (lineCount / i));
     session_.log.append("Check Line ", decimal(i, number));
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
@@ -172,18 +181,25 @@ void AutoCheck::collectPlacement(std::uint32_t section, const PlacementParameter
 }
 
 void AutoCheck::queue(std::uint32_t section, const PointKey& key, bool top) {
-  queue_.push_back(Pending{keys_.locate(section, key), points_.size(), top});
+  // The oldest point goes in as a new one comes, its slot fetched a queue's length ago.
+  Pending& next = queue_[queueEnd_ % kQueueLength];
+  if (queueStart_ + kQueueLength == queueEnd_) {
+    place(next);
+    ++queueStart_;
+  }
+  next = Pending{keys_.locate(section, key), points_.size(), top};
+  ++queueEnd_;
   points_.push_back(0);
-  if (queue_.size() == 32) flushQueue();
+}
+
+void AutoCheck::place(const Pending& pending) {
+  const PointSet::Position position = keys_.position(pending.where);
+  points_[pending.point] = position;
+  if (pending.top) keys_.addSide(position, PointSet::kTopSide);
 }
 
 void AutoCheck::flushQueue() {
-  for (const Pending& pending : queue_) {
-    const PointSet::Position position = keys_.position(pending.where);
-    points_[pending.point] = position;
-    if (pending.top) keys_.addSide(position, PointSet::kTopSide);
-  }
-  queue_.clear();
+  for (; queueStart_ != queueEnd_; ++queueStart_) place(queue_[queueStart_ % kQueueLength]);
 }
 
 void AutoCheck::collectClosedUndersides() {

@@ -73,15 +73,21 @@ std::size_t PointSet::slotOf(const NarrowKey& key, std::size_t hash) const {
   return slot;
 }
 
-void PointSet::grow() {
+void PointSet::rebuild(std::size_t slotCount) {
   const ZeroedMemory old = std::move(memory_);
   const std::size_t oldCount = slotCount_;
-  slotCount_ = oldCount == 0 ? 1024 : oldCount + oldCount / 2;
+  slotCount_ = slotCount;
   memory_ = ZeroedMemory(slotCount_ * sizeof(Slot));
   const Slot* const oldSlots = static_cast<const Slot*>(old.data());
   for (std::size_t i = 0; i < oldCount; ++i) {
     if (oldSlots[i].positionPlusOne != 0) table()[slotOf(oldSlots[i].key, hashOf(oldSlots[i].key))] = oldSlots[i];
   }
+}
+
+bool PointSet::isFullFor(std::size_t positions) const { return 10 * positions > 7 * slotCount_; }
+
+void PointSet::reserve(std::size_t positions) {
+  if (isFullFor(positions)) rebuild(positions * 10 / 7 + 1);
 }
 
 bool PointSet::find(const Located& where, Position& position) const {
@@ -105,7 +111,7 @@ PointSet::Position PointSet::position(const Located& where) {
     if (added) sides_.push_back(0);
     return entry->second;
   }
-  if (10 * (narrowCount_ + 1) > 7 * slotCount_) grow();
+  if (isFullFor(narrowCount_ + 1)) rebuild(slotCount_ == 0 ? 1024 : slotCount_ + slotCount_ / 2);
   Slot& slot = table()[slotOf(where.narrow, where.hash)];
   if (slot.positionPlusOne != 0) return slot.positionPlusOne - 1;
   slot = Slot{where.narrow, made + 1};

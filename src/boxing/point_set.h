@@ -37,6 +37,9 @@ class PointSet {
   Located locate(std::uint32_t section, const PointKey& key) const;
   /// The position `where` names, made (with no side) when it is new.
   Position position(const Located& where);
+  /// Makes room for `positions` positions in all, so that the table need not grow until then.
+  void reserve(std::size_t positions);
+  std::size_t positionCount() const { return sides_.size(); }
   void addSide(Position position, Side side) { sides_[position] |= side; }
   bool hasSide(Position position, Side side) const { return (sides_[position] & side) != 0; }
 
@@ -82,7 +85,10 @@ class PointSet {
   std::size_t slotOf(const NarrowKey& key, std::size_t hash) const;
   /// The position of a key, or none (false) when it was never made.
   bool find(const Located& where, Position& position) const;
-  void grow();
+  /// True when the table holds fewer than `positions` slots at 70%.
+  bool isFullFor(std::size_t positions) const;
+  /// Moves the slots into a table of `slotCount` slots.
+  void rebuild(std::size_t slotCount);
 
   Slot* table() const { return static_cast<Slot*>(memory_.data()); }
 

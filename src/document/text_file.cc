@@ -7,8 +7,10 @@ std::vector<std::string_view> splitTextLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < bytes.size()) {
-    const size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    // A plain scan: a search for either of two bytes calls the library once per byte.
+    size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (end == bytes.size()) {
       lines.push_back(bytes.substr(start));
       break;
     }
