@@ -193,56 +193,41 @@ std::unordered_set<const PlacedShape*> Underside::hiddenPolygons(const PlacedNod
 
 std::vector<Quad> Underside::closingFaces() const {
   const double cube = space.size();
-  Rect all = cellAround(cells.front());
-  for (const Vec3& c : cells) {
-    const Rect r = cellAround(c);
-    all = {std::min(all.minX, r.minX), std::max(all.maxX, r.maxX), std::min(all.minZ, r.minZ),
-           std::max(all.maxZ, r.maxZ)};
-  }
-  const long columns = std::lround((all.maxX - all.minX) / cube), rows = std::lround((all.maxZ - all.minZ) / cube);
   const double y = restingPlane - 0.5 * cube;
-  // A column closes where neither it nor a neighbour is open to the outside just above the plane,
-  // so the faces end inside the part's outline and never stick out of it.
-  std::vector<char> filled(static_cast<size_t>(columns * rows), 0);
-  const long perCell = std::lround(2 * kHalfCell / cube);
-  for (const Vec3& centre : cells) {
-    const long c0 = std::lround((centre.x - kHalfCell - all.minX) / cube);
-    const long r0 = std::lround((centre.z - kHalfCell - all.minZ) / cube);
-    for (long r = std::max(0L, r0); r < std::min(rows, r0 + perCell); ++r) {
-      for (long c = std::max(0L, c0); c < std::min(columns, c0 + perCell); ++c) {
-        const double x = all.minX + (static_cast<double>(c) + 0.5) * cube;
-        const double z = all.minZ + (static_cast<double>(r) + 0.5) * cube;
-        bool closed = true;
+  const long perCell = std::max(1L, std::lround(2 * kHalfCell / cube));
+  // A cell closes where the part shuts off all of it just above the plane: no column of cubes
+  // there, nor a neighbour, is outside. The cells of round or cut outlines stay open, so that no
+  // face sticks out of the part.
+  auto shut = [&](const Vec3& c) {
+    for (long i = 0; i < perCell; ++i) {
+      for (long k = 0; k < perCell; ++k) {
+        const double x = c.x - kHalfCell + (static_cast<double>(i) + 0.5) * cube;
+        const double z = c.z - kHalfCell + (static_cast<double>(k) + 0.5) * cube;
         for (const auto& [dx, dz] : {std::pair{0.0, 0.0}, {cube, 0.0}, {-cube, 0.0}, {0.0, cube}, {0.0, -cube}}) {
-          closed = closed && !space.outside({x + dx, y, z + dz});
+          if (space.outside({x + dx, y, z + dz})) return false;
         }
-        filled[static_cast<size_t>(r * columns + c)] = closed;
       }
     }
+    return true;
+  };
+  std::vector<Vec3> closed;
+  for (const Vec3& c : cells) {
+    if (shut(c)) closed.push_back(c);
   }
+  // Runs of neighbouring cells along x, one face each; the cells come row by row.
   std::vector<Quad> quads;
-  for (long r = 0; r < rows; ++r) {
-    for (long c = 0; c < columns; ++c) {
-      if (!filled[static_cast<size_t>(r * columns + c)]) continue;
-      long cEnd = c + 1;
-      while (cEnd < columns && filled[static_cast<size_t>(r * columns + cEnd)]) ++cEnd;
-      long rEnd = r + 1;
-      auto rowFilled = [&](long row) {
-        for (long k = c; k < cEnd; ++k) {
-          if (!filled[static_cast<size_t>(row * columns + k)]) return false;
-        }
-        return true;
-      };
-      while (rEnd < rows && rowFilled(rEnd)) ++rEnd;
-      for (long row = r; row < rEnd; ++row) {
-        for (long k = c; k < cEnd; ++k) filled[static_cast<size_t>(row * columns + k)] = 0;
-      }
-      const double x0 = all.minX + static_cast<double>(c) * cube, x1 = all.minX + static_cast<double>(cEnd) * cube;
-      const double z0 = all.minZ + static_cast<double>(r) * cube, z1 = all.minZ + static_cast<double>(rEnd) * cube;
-      // Corners in this order turn to face +y, down, as the shell's faces do.
-      quads.push_back({Vec3{x0, restingPlane, z0}, Vec3{x0, restingPlane, z1}, Vec3{x1, restingPlane, z1},
-                       Vec3{x1, restingPlane, z0}});
+  for (size_t k = 0; k < closed.size();) {
+    size_t end = k + 1;
+    while (end < closed.size() && near(closed[end].z, closed[k].z) &&
+           near(closed[end].x - closed[end - 1].x, 2 * kHalfCell)) {
+      ++end;
     }
+    const double x0 = closed[k].x - kHalfCell, x1 = closed[end - 1].x + kHalfCell;
+    const double z0 = closed[k].z - kHalfCell, z1 = closed[k].z + kHalfCell;
+    // Corners in this order turn to face +y, down, as the shell's faces do.
+    quads.push_back({Vec3{x0, restingPlane, z0}, Vec3{x0, restingPlane, z1}, Vec3{x1, restingPlane, z1},
+                     Vec3{x1, restingPlane, z0}});
+    k = end;
   }
   return quads;
 }

@@ -25,7 +25,8 @@ struct Underside {
   /// polygons of one colour lying in one plane, facing one way and meeting at corners go
   /// together when the underside hides all of them and the face is not too narrow.
   std::unordered_set<const PlacedShape*> hiddenPolygons(const PlacedNode& root) const;
-  /// Faces in the resting plane, facing down, that close the underside over its open cells.
+  /// Faces in the resting plane, facing down, that close the underside over the cells the part
+  /// shuts off whole, a face for each run of them along x.
   std::vector<Quad> closingFaces() const;
 };
 

@@ -163,21 +163,27 @@ std::vector<Family> families() {
   };
 }
 
+/// The files of the part `text`, or its skip reason as the fitting text.
+BoxFiles filesOf(const std::string& text) {
+  TempDir dir;
+  testing::writePrimitives(dir);
+  dir.write("lib/parts/fam.dat", text);
+  LocalFileSystem fs;
+  PartLibrary library(fs, dir.path() + "/lib");
+  BoxFiles files;
+  try {
+    const PlacedNode root = placePart(library, "fam.dat");
+    files = boxFiles("fam.dat", library.file("fam.dat"), root, analysePart(root));
+  } catch (const Error& error) {
+    files.fitting = error.what();
+  }
+  return files;
+}
+
 TEST(PartFamilies, EachFamilyGetsTheLinesAndVariantsItsShapeAllows) {
   for (const Family& family : families()) {
     SCOPED_TRACE(family.name);
-    TempDir dir;
-    testing::writePrimitives(dir);
-    dir.write("lib/parts/fam.dat", family.part);
-    LocalFileSystem fs;
-    PartLibrary library(fs, dir.path() + "/lib");
-    BoxFiles files;
-    try {
-      const PlacedNode root = placePart(library, "fam.dat");
-      files = boxFiles("fam.dat", library.file("fam.dat"), root, analysePart(root));
-    } catch (const Error& error) {
-      files.fitting = error.what();
-    }
+    const BoxFiles files = filesOf(family.part);
     EXPECT_EQ(files.fitting, family.fitting);
     std::vector<std::string> names;
     for (const BoxVariant& variant : files.variants) names.push_back(variant.fileName);
@@ -190,6 +196,25 @@ TEST(PartFamilies, EachFamilyGetsTheLinesAndVariantsItsShapeAllows) {
           << "the hollow kept only where the underside shows";
     }
   }
+}
+
+TEST(PartFamilies, AFaceOfTheHollowThatReachesOutsideStaysWhole) {
+  // A plate 1 x 2 whose hollow's ceiling runs on, in one plane and corner to corner, through the
+  // wall into the underside of a ledge beyond its +z side, which a viewer below sees.
+  const std::string ceiling = "4 16 -16 4 -6 -16 4 6 16 4 6 16 4 -6";
+  const std::string throughWall = "4 16 -16 4 6 -16 4 10 16 4 10 16 4 6";
+  const std::string ledge = "4 16 -16 4 10 -16 4 16 16 4 16 16 4 10";
+  ShapeBuilder plate = brick(2, 1, 8, true);
+  plate.box(-16, 0, 10, 16, 4, 16).line(throughWall).line(ledge);
+  const BoxFiles files = filesOf(plate.part("Plate 1 x 2 with Ledge"));
+  EXPECT_EQ(files.fitting, "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
+  const BoxVariant* underside = files.variant(CoveredSide::Underside);
+  ASSERT_NE(underside, nullptr);
+  for (const std::string& line : {ceiling, throughWall, ledge}) {
+    EXPECT_NE(underside->text.find(line + "\r\n"), std::string::npos) << line;
+  }
+  EXPECT_EQ(underside->text.find("4 16 -16 4 -6 -16 4 6 -16 8 6 -16 8 -6"), std::string::npos)
+      << "the hollow's walls go";
 }
 
 }  // namespace
