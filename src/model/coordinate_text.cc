@@ -11,6 +11,8 @@ namespace {
 constexpr std::uint64_t kUnitsPerOne = 10000;
 constexpr int kSignificantDigits = 15;
 constexpr std::uint64_t kSmallestSixteenDigits = 1'000'000'000'000'000;
+/// Whole numbers of less magnitude have at most eleven digits before the four decimals.
+constexpr double kWholeLimit = 1e11;
 /// The bounds of the signed 64-bit range, both exact in extended precision.
 constexpr long double kInt64Low = -9223372036854775808.0L;
 constexpr long double kInt64High = 9223372036854775807.0L;
@@ -67,6 +69,16 @@ std::uint64_t roundToSignificantDigits(std::uint64_t units) {
 }  // namespace
 
 Coordinate toCoordinate(double x) {
+  // A whole number, as most LDraw positions are, is exactly its own decimal: scaled it stays
+  // exact and below 10^15 units, so neither rounding below changes it.
+  if (x > -kWholeLimit && x < kWholeLimit) {
+    const auto whole = static_cast<std::int64_t>(x);
+    if (static_cast<double>(whole) == x) {
+      const std::uint64_t magnitude =
+          whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
+      return Coordinate{whole < 0, magnitude * kUnitsPerOne};
+    }
+  }
   // The band limits are the double nearest 0.0001, so +-0.0001 themselves stay non-zero.
   if (x > -0.0001 && x < 0.0001) x = 0.0;
   // The product stays extended: a double product would lose what the double's

@@ -77,6 +77,25 @@ TEST(CoordinateText, RoundsOnBothSidesOfEachBoundary) {
   expectTexts(std::begin(rows), std::end(rows));
 }
 
+// Whole numbers take a short way to their text; on both sides of where it ends they must come
+// out as any other number does.
+TEST(CoordinateText, WholeNumbersAreWrittenAsThemselves) {
+  const TextRow rows[] = {
+      {"largest whole of the short way", "99999999999", "99999999999"},
+      {"its negative", "-99999999999", "-99999999999"},
+      {"first whole past it", "100000000000", "100000000000"},
+      {"its negative", "-100000000000", "-100000000000"},
+      {"next whole past it", "100000000001", "100000000001"},
+      {"whole written with decimals", "-48.000", "-48"},
+      {"whole of fifteen digits", "123456789012345", "123456789012345"},
+      {"half below the short way's end", "99999999999.5", "99999999999.5"},
+  };
+  expectTexts(std::begin(rows), std::end(rows));
+  for (int n = -2000; n <= 2000; ++n) EXPECT_EQ(FloatToLDraw(n), std::to_string(n));
+  EXPECT_EQ(toCoordinate(-0.0), toCoordinate(0.0));
+  EXPECT_FALSE(toCoordinate(-0.0).negative);
+}
+
 TEST(CoordinateText, ZeroBandUsesTheDoubleNearestOneTenThousandth) {
   const double limit = 0.0001;
   EXPECT_EQ(FloatToLDraw(limit), "0.0001");
