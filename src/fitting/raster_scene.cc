@@ -14,7 +14,9 @@ void addPolygon(const PlacedShape& shape, int colour, std::vector<RasterTriangle
 
 void collect(PartLibrary& library, const PlacedNode& node, ColourTable& colours, std::vector<RasterTriangle>& out) {
   if (node.stud && node.shapes.empty() && node.children.empty()) {
-    collect(library, expandedStud(library, node), colours, out);
+    // A stud whose file draws nothing expands to itself again: it adds nothing.
+    const PlacedNode expanded = expandedStud(library, node);
+    if (!expanded.shapes.empty() || !expanded.children.empty()) collect(library, expanded, colours, out);
     return;
   }
   for (const PlacedShape& shape : node.shapes) {
