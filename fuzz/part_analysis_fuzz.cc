@@ -3,7 +3,8 @@
 // parts/, every later section a file of p/. What must hold: reading raises only "line N: ..."
 // errors, placing only the library's errors, analysis only NotAnalysable, and for a part it
 // describes, the generated files read back: the fitting file as the engine reads it, the
-// variants as the generator reads parts.
+// variants as the generator reads parts; and the check of each variant raises nothing but "too
+// fine to verify".
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "fitting/part_file.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
+#include "fitting/raster_variant_check.h"
 #include "model/coordinate_text.h"
 #include "model/line_fields.h"
 #include "platform/error.h"
@@ -123,6 +125,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     vorerudiv::fuzzing::fail("analysis raised an error that is no reason to skip the part", error.what());
   }
   const vorerudiv::PartFile& part = library.file(partName);
-  checkBoxFiles(vorerudiv::boxFiles(partName, part, root, analysis), analysis);
+  const vorerudiv::BoxFiles box = vorerudiv::boxFiles(partName, part, root, analysis);
+  checkBoxFiles(box, analysis);
+  // Each variant then goes through the check the generator's run gives it before writing.
+  vorerudiv::RasterVariantCheck check;
+  for (const vorerudiv::BoxVariant& variant : box.variants) {
+    try {
+      check.refusal(library, root, analysis, variant);
+    } catch (const vorerudiv::NotAnalysable& refused) {
+      require(refused.category() == "too fine to verify", "the variant check refused for another reason",
+              refused.what());
+    } catch (const vorerudiv::Error& error) {
+      vorerudiv::fuzzing::fail("the variant check raised", error.what());
+    }
+  }
   return 0;
 }
