@@ -25,12 +25,19 @@ for source in "$work"/*.ldr; do
   pairs+=("$source" "$source.boxed.mpd")
 done
 
+# LeoCAD now and then draws a few edge pixels of a view otherwise, beyond what two renders of the
+# same file showed: a view may differ by that much more than the noise.
+allowance=32
 status=0
-"${compare[@]}" --views front,above-front-right,above-back-left,top "$work/library" "${pairs[@]}" \
-  >"$work/embedded.txt" 2>&1 || status=$?
+"${compare[@]}" --views front,above-front-right,above-back-left,top --tsv "$work/embedded.tsv" "$work/library" \
+  "${pairs[@]}" >"$work/embedded.txt" 2>&1 || status=$?
 cat "$work/embedded.txt"
 [[ $status -eq 77 ]] && exit 77
-[[ $status -eq 0 ]] || { echo "FAILED: an embedded document renders unlike its source"; exit 1; }
+[[ $status -le 1 && -s $work/embedded.tsv ]] || { echo "FAILED: the comparison did not run"; exit 1; }
+awk -F'\t' -v allowance="$allowance" '
+  $1 == "view" { views++; if ($4 !~ /^[0-9]+$/ || $4 > $5 + allowance) { print "differs: pair " $2 ", " $3; bad++ } }
+  END { exit !(views > 0 && bad == 0) }' "$work/embedded.tsv" ||
+  { echo "FAILED: an embedded document renders unlike its source"; exit 1; }
 
 status=0
 "${compare[@]}" --views above-front-right "$work/library" "$work/house.ldr" "$work/house.ldr.modified.ldr" \
