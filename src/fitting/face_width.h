@@ -6,11 +6,14 @@
 
 namespace vorerudiv {
 
-/// The width of the narrowest face that one of the scenes draws and the other does not, a face
-/// being the triangles of one colour that lie in one plane facing one way and meet at their
-/// corners; its width is its area over the diagonal of its bounding box. Triangles that lie in
-/// one of the boxes `hidden` do not count. kFarAway when the scenes draw the same faces.
-double narrowestDistinctFace(const std::vector<RasterTriangle>& a, const std::vector<RasterTriangle>& b,
-                             const std::vector<Box>& hidden);
+/// A face: triangles of one colour that lie in one plane facing one way and meet at their
+/// corners. Its width is its area over the diagonal of its bounding box.
+struct Face {
+  double width = 0;
+  Box bounds;
+};
+
+/// The faces the triangles make, in an order fixed by the triangles' order.
+std::vector<Face> facesOf(const std::vector<const RasterTriangle*>& triangles);
 
 }  // namespace vorerudiv

@@ -16,9 +16,16 @@ constexpr double kGrazing = 0.1;
 
 Vec3 normalised(Vec3 v) { return (1 / std::sqrt(dot(v, v))) * v; }
 
+/// The triangle on the screen; false when it covers nothing there or lies off the raster.
 bool screenTriangle(const RasterTriangle& t, const Projection& projection, ScreenTriangle& out) {
-  return screenTriangle(
-      {projection.toScreen(t.points[0]), projection.toScreen(t.points[1]), projection.toScreen(t.points[2])}, out);
+  const std::array<ScreenPoint, 3> p{projection.toScreen(t.points[0]), projection.toScreen(t.points[1]),
+                                     projection.toScreen(t.points[2])};
+  const double w = projection.width(), h = projection.height();
+  if ((p[0].x < -1 && p[1].x < -1 && p[2].x < -1) || (p[0].x > w + 1 && p[1].x > w + 1 && p[2].x > w + 1) ||
+      (p[0].y < -1 && p[1].y < -1 && p[2].y < -1) || (p[0].y > h + 1 && p[1].y > h + 1 && p[2].y > h + 1)) {
+    return false;
+  }
+  return screenTriangle(p, out);
 }
 
 bool facesAway(const RasterTriangle& t, Vec3 direction) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ class Projection {
 
   ScreenPoint toScreen(Vec3 p) const;
   Vec3 direction() const { return direction_; }
+  /// The image plane's axes: toScreen's x grows along right(), y along up().
+  Vec3 right() const { return right_; }
+  Vec3 up() const { return up_; }
+  /// What the raster takes in of the image plane, in LDraw units along right() and up(): least
+  /// and greatest x, then least and greatest y.
+  std::array<double, 4> imageRange() const {
+    return {originX_, originX_ + width_ * pixelSize_, originY_, originY_ + height_ * pixelSize_};
+  }
   double pixelSize() const { return pixelSize_; }
   int width() const { return width_; }
   int height() const { return height_; }

@@ -49,9 +49,9 @@ std::vector<RasterTriangle> boxTriangles(const Box& box, int colour) {
   auto corner = [&](int k) {
     return Vec3{k & 1 ? box.max.x : box.min.x, k & 2 ? box.max.y : box.min.y, k & 4 ? box.max.z : box.min.z};
   };
-  // Each face by its four corners, bits x = 1, y = 2, z = 4.
+  // Each face by its four corners, bits x = 1, y = 2, z = 4, counter-clockwise from outside.
   static constexpr std::array<std::array<int, 4>, 6> kFaces{
-      {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}}};
+      {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}}};
   std::vector<RasterTriangle> out;
   for (const auto& f : kFaces) {
     out.push_back({{corner(f[0]), corner(f[1]), corner(f[2])}, colour, false});

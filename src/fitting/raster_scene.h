@@ -40,7 +40,8 @@ struct Box {
   bool holds(Vec3 p) const;
 };
 
-/// The twelve triangles of the box's surface, in colour `colour`, drawn from both sides.
+/// The twelve triangles of the box's surface, in colour `colour`, wound counter-clockwise
+/// from outside and drawn from both sides.
 std::vector<RasterTriangle> boxTriangles(const Box& box, int colour);
 
 }  // namespace vorerudiv

@@ -1,21 +1,24 @@
 #include "fitting/raster_variant_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "fitting/face_width.h"
 #include "fitting/not_analysable.h"
 #include "fitting/parallel_views.h"
 #include "fitting/part_analysis.h"
 #include "fitting/placed_part.h"
+#include "fitting/scene_difference.h"
 #include "fitting/variant_seal.h"
 #include "model/coordinate_text.h"
 
 namespace vorerudiv {
 namespace {
 
-/// Pixels across the diagonal of the bounds, at least (big faces need no more) and at most
-/// (beyond it a part costs too much time and memory to verify).
+/// Pixels across the diagonal of the bounds, at least (big faces need no more), and across a
+/// close-up at most (beyond it a face costs too much time and memory to verify).
 constexpr double kFewestPixels = 32;
 constexpr double kMostPixels = 400;
 /// A face at least this many pixels wide shows at some pixel centre from a view along the axis
@@ -25,6 +28,12 @@ constexpr double kPixelsPerFace = 2;
 /// coordinates at most.
 constexpr double kDepthMatch = 10 * kTolerance;
 constexpr int kSealColour = -2;
+/// Pixels across the diagonal of the whole part at most: narrower faces are looked at closely,
+/// those near one another together.
+constexpr double kWholePixels = 128;
+constexpr double kCloseUpCell = 8;
+/// Close-ups a variant may need at most, so that a part of many fine details costs bounded time.
+constexpr size_t kMostCloseUps = 24;
 
 Box boundsOf(const std::vector<RasterTriangle>& triangles) {
   Box box{{kFarAway, kFarAway, kFarAway}, {-kFarAway, -kFarAway, -kFarAway}};
@@ -75,6 +84,84 @@ bool sameTriangles(const std::vector<RasterTriangle>& a, const std::vector<Raste
   });
 }
 
+/// The faces that one of the scenes draws and the other does not, but for degenerate ones and
+/// those inside a box of the seal.
+std::vector<Face> distinctFaces(const std::vector<RasterTriangle>& part, const std::vector<RasterTriangle>& variant,
+                                const std::vector<Box>& seal) {
+  SceneDifference difference = compareScenes(part, variant);
+  std::erase_if(difference.distinct, [&](const RasterTriangle* t) {
+    const Vec3 n = cross(t->points[1] - t->points[0], t->points[2] - t->points[1]);
+    const bool degenerate = dot(n, n) < kTolerance * kTolerance * kTolerance * kTolerance;
+    return degenerate || std::any_of(seal.begin(), seal.end(), [&](const Box& box) {
+             return box.holds(t->points[0]) && box.holds(t->points[1]) && box.holds(t->points[2]);
+           });
+  });
+  return facesOf(difference.distinct);
+}
+
+/// The faces narrower than `wide`, gathered by the cell of a coarse grid their bounds start in:
+/// each gathering is the bounds of its faces and the width of the narrowest.
+std::vector<Face> closeUps(const std::vector<Face>& faces, double wide) {
+  std::map<std::array<long long, 3>, Face> cells;
+  for (const Face& face : faces) {
+    if (face.width >= wide) continue;
+    const Vec3 at = face.bounds.min;
+    const std::array<long long, 3> cell{static_cast<long long>(std::floor(at.x / kCloseUpCell)),
+                                        static_cast<long long>(std::floor(at.y / kCloseUpCell)),
+                                        static_cast<long long>(std::floor(at.z / kCloseUpCell))};
+    const auto [it, fresh] = cells.emplace(cell, face);
+    if (!fresh) it->second = {std::min(it->second.width, face.width), hull(it->second.bounds, face.bounds)};
+  }
+  std::vector<Face> out;
+  for (const auto& [cell, face] : cells) out.push_back(face);
+  return out;
+}
+
+/// What a triangle or a box covers of a view's image plane, in LDraw units along its axes.
+struct Span {
+  double minX = kFarAway, maxX = -kFarAway, minY = kFarAway, maxY = -kFarAway;
+
+  void add(Vec3 p, const Projection& projection) {
+    const double x = dot(p, projection.right()), y = dot(p, projection.up());
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  bool overlaps(const Span& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+};
+
+std::vector<Span> spansOf(const std::vector<RasterTriangle>& triangles, const Projection& projection) {
+  std::vector<Span> out(triangles.size());
+  for (size_t k = 0; k < triangles.size(); ++k) {
+    for (const Vec3& p : triangles[k].points) out[k].add(p, projection);
+  }
+  return out;
+}
+
+/// What the projection's raster takes in, and a pixel more on every side.
+Span spanOf(const Projection& projection) {
+  const std::array<double, 4> range = projection.imageRange();
+  const double margin = projection.pixelSize();
+  return {range[0] - margin, range[1] + margin, range[2] - margin, range[3] + margin};
+}
+
+/// The spans of a view's triangles: the part's, the variant's and the seal's.
+struct ViewSpans {
+  std::vector<Span> part, variant, seal;
+};
+
+/// The triangles whose span meets `in`: the only ones a close-up there can show.
+std::vector<RasterTriangle> within(const std::vector<RasterTriangle>& triangles, const std::vector<Span>& spans,
+                                   const Span& in) {
+  std::vector<RasterTriangle> out;
+  for (size_t k = 0; k < triangles.size(); ++k) {
+    if (spans[k].overlaps(in)) out.push_back(triangles[k]);
+  }
+  return out;
+}
+
+Box grown(const Box& box, double by) { return {box.min - Vec3{by, by, by}, box.max + Vec3{by, by, by}}; }
+
+std::string pointText(Vec3 p) { return FloatToLDraw(p.x) + " " + FloatToLDraw(p.y) + " " + FloatToLDraw(p.z); }
+
 SealedSide sealedSide(CoveredSide covered) {
   return covered == CoveredSide::Studs       ? SealedSide::top
          : covered == CoveredSide::Underside ? SealedSide::bottom
@@ -108,21 +195,20 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
   const std::vector<Box> seal = sealBoxes(analysis.points, sealedSide(variant.covered));
   if (part_.empty() && drawn.empty()) return "";
   const Box bounds = hull(boundsOf(part_), boundsOf(drawn));
-
-  const double size = diagonal(bounds);
-  const double narrowest = narrowestDistinctFace(part_, drawn, seal);
-  const double pixelSize = std::min(narrowest / kPixelsPerFace, size / kFewestPixels);
-  if (size / pixelSize > kMostPixels) {
-    throw NotAnalysable("too fine to verify", variant.fileName + ": a face " + FloatToLDraw(narrowest) +
-                                                  " wide would need " + std::to_string(std::lround(size / pixelSize)) +
-                                                  " pixels across");
-  }
   std::vector<RasterTriangle> sealTriangles;
   for (const Box& box : seal) {
     for (const RasterTriangle& t : boxTriangles(box, kSealColour)) sealTriangles.push_back(t);
   }
-  const std::vector<RasterImage>& partViews = partImages(bounds, pixelSize);
+
+  // The whole part at the resolution its faces need, up to a limit; the faces narrower than
+  // that limit are then looked at closely, each at its own resolution.
+  const std::vector<Face> faces = distinctFaces(part_, drawn, seal);
+  const double size = diagonal(bounds);
+  double narrowest = kFarAway;
+  for (const Face& face : faces) narrowest = std::min(narrowest, face.width);
+  const double pixelSize = size / std::clamp(size * kPixelsPerFace / narrowest, kFewestPixels, kWholePixels);
   const std::vector<ViewDirection>& views = checkViews();
+  const std::vector<RasterImage>& partViews = partImages(bounds, pixelSize);
   std::vector<long> differing(views.size(), 0);
   forEachInParallel(views.size(), [&](size_t v) {
     const Projection projection(views[v].direction, bounds, pixelSize);
@@ -131,6 +217,39 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
   });
   for (size_t v = 0; v < views.size(); ++v) {
     if (differing[v] > 0) return std::to_string(differing[v]) + " pixels seen from " + views[v].name;
+  }
+  const std::vector<Face> close = closeUps(faces, kPixelsPerFace * pixelSize);
+  if (close.empty()) return "";
+  if (close.size() > kMostCloseUps) {
+    throw NotAnalysable("too fine to verify", variant.fileName + ": " + std::to_string(close.size()) +
+                                                  " places with faces too narrow for the whole view");
+  }
+  std::vector<ViewSpans> spans;
+  for (const ViewDirection& view : views) {
+    const Projection projection(view.direction, bounds, pixelSize);
+    spans.push_back({spansOf(part_, projection), spansOf(drawn, projection), spansOf(sealTriangles, projection)});
+  }
+  for (const Face& closeUp : close) {
+    const double closePixel = closeUp.width / kPixelsPerFace;
+    const Box window = grown(closeUp.bounds, 2 * closePixel);
+    const std::string where = "faces " + FloatToLDraw(closeUp.width) + " wide near " + pointText(closeUp.bounds.min);
+    if (diagonal(window) / closePixel > kMostPixels) {
+      throw NotAnalysable("too fine to verify", variant.fileName + ": " + where + " would need " +
+                                                    std::to_string(std::lround(diagonal(window) / closePixel)) +
+                                                    " pixels across");
+    }
+    forEachInParallel(views.size(), [&](size_t v) {
+      const Projection projection(views[v].direction, window, closePixel);
+      const Span in = spanOf(projection);
+      differing[v] = differingPixels(renderScene(within(part_, spans[v].part, in), projection),
+                                     renderScene(within(drawn, spans[v].variant, in), projection),
+                                     renderDepth(within(sealTriangles, spans[v].seal, in), projection));
+    });
+    for (size_t v = 0; v < views.size(); ++v) {
+      if (differing[v] > 0) {
+        return std::to_string(differing[v]) + " pixels seen from " + views[v].name + " close up on " + where;
+      }
+    }
   }
   return "";
 }

@@ -17,6 +17,8 @@ enum class SealedSide { top, bottom, both };
 ///   leaves the corners of its cell open);
 /// - bottom: under each Bottom point its 20 x 20 cell, 8 units down: the stud or flat top
 ///   cell of the part below.
+/// Boxes that continue one another with the same cross-section are joined, so that the cells
+/// of a rectangle are one box.
 std::vector<Box> sealBoxes(const std::vector<FittingLine>& points, SealedSide side);
 
 }  // namespace vorerudiv

@@ -10,6 +10,7 @@
 #include "fitting/part_analysis.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
+#include "fitting/variant_seal.h"
 #include "platform/local_file_system.h"
 #include "tiny_library.h"
 
@@ -133,6 +134,33 @@ TEST_F(VariantCheckTest, TheRefusalNamesThePixelsAndTheView) {
   ASSERT_EQ(outcome(without(studless, "4 16 -20 0 -10 -20 0 10 -20 24 10 -20 24 -10"), CoveredSide::Studs), "refused");
   // The wall at -x shows best from there; the count is the pixels it covers in that view.
   EXPECT_NE(detail_.find(" pixels seen from -x"), std::string::npos) << detail_;
+}
+
+TEST_F(VariantCheckTest, AFaceTooNarrowForTheWholeViewIsLookedAtClosely) {
+  // A strip 0.02 wide on the top face, far narrower than a pixel of the whole brick's views:
+  // they miss it, a close-up finds it.
+  const std::string strip = "4 4 -1 -0.01 -0.01 1 -0.01 -0.01 1 -0.01 0.01 -1 -0.01 0.01\n";
+  ASSERT_EQ(outcome(with(part_, strip), CoveredSide::Underside), "refused");
+  EXPECT_NE(detail_.find(" close up on faces 0.02 wide near -1 -0.01 -0.01"), std::string::npos) << detail_;
+}
+
+TEST(SealBoxes, StudsAreSealedEachOnItsOwnAndBottomCellsAsTheRectanglesTheyMake) {
+  // A 2 x 2 plate with a stud in one corner.
+  const std::vector<FittingLine> points{{"Stud", {-10, 0, -10}},  {"Bottom", {-10, 8, -10}}, {"Bottom", {10, 8, -10}},
+                                        {"Bottom", {-10, 8, 10}}, {"Bottom", {10, 8, 10}},   {"Top", {10, 0, 10}}};
+  auto text = [](const std::vector<Box>& boxes) {
+    std::string out;
+    for (const Box& b : boxes) {
+      out += "[" + std::to_string(b.min.x) + " " + std::to_string(b.min.y) + " " + std::to_string(b.min.z) + " .. " +
+             std::to_string(b.max.x) + " " + std::to_string(b.max.y) + " " + std::to_string(b.max.z) + "]";
+    }
+    return out;
+  };
+  const std::string stud = "[-16.010000 -8.000000 -16.010000 .. -3.990000 0.000000 -3.990000]";
+  const std::string cells = "[-20.000000 8.000000 -20.000000 .. 20.000000 16.000000 20.000000]";
+  EXPECT_EQ(text(sealBoxes(points, SealedSide::top)), stud);
+  EXPECT_EQ(text(sealBoxes(points, SealedSide::bottom)), cells);
+  EXPECT_EQ(text(sealBoxes(points, SealedSide::both)), stud + cells);
 }
 
 TEST_F(VariantCheckTest, AFaceTooNarrowForTheLargestRasterIsRefused) {
