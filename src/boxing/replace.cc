@@ -1,13 +1,45 @@
 #include "boxing/replace.h"
 
+#include <exception>
+#include <string>
+#include <vector>
+
 #include "boxing/fitting_library.h"
 #include "boxing/library_paths.h"
 #include "commands/session.h"
 #include "model/line_fields.h"
 #include "model/line_update.h"
 #include "platform/file_system.h"
+#include "platform/in_parallel.h"
 
 namespace vorerudiv {
+namespace {
+
+// A name already in the box folder keeps whatever prefix it bears.
+std::string boxNameOf(std::string_view name, std::string_view prefix) {
+  return isBox(name) ? std::string(name) : std::string(prefix) + std::string(name);
+}
+
+// The marked type-1 lines rewritten with their box names, made on all cores before the loop that
+// decides which rewrites are used: a rewrite depends on its line alone. A line whose rewriting
+// raises is left empty (no rewrite is), and the loop rewrites it itself, raising in its place.
+std::vector<std::string> rewrittenAhead(const Document& document, const std::vector<size_t>& marked,
+                                        std::string_view prefix) {
+  std::vector<std::string> rewritten(marked.size());
+  inParallel(marked.size(), 512, [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      const std::string_view line = document.line(marked[k]);
+      try {
+        rewritten[k] = ldLineUpdate(line, 15, boxNameOf(ldExtractFromLine(line, 15), prefix));
+      } catch (const std::exception&) {
+        rewritten[k].clear();
+      }
+    }
+  });
+  return rewritten;
+}
+
+}  // namespace
 
 void cmdReplaceClick(Session& session) {
   FittingLibrary library(session.fileSystem);
@@ -16,18 +48,20 @@ void cmdReplaceClick(Session& session) {
 
 void replaceMarked(Session& session, FittingLibrary& library) {
   Document& document = session.document;
-  const size_t lineCount = document.count();
+  std::vector<size_t> marked;
+  for (size_t i = 0; i < document.count(); ++i) {
+    if (document.checked(i) && ldLineType(document.line(i)) == 1) marked.push_back(i);
+  }
+  std::vector<std::string> rewritten = rewrittenAhead(document, marked, session.BoxPrefix);
   int replaced = 0;
-  for (size_t i = 0; i < lineCount; ++i) {
+  for (size_t k = 0; k < marked.size(); ++k) {
+    const size_t i = marked[k];
     const std::string_view line = document.line(i);
-    if (!document.checked(i) || ldLineType(line) != 1) continue;
-    const std::string_view name = ldExtractFromLine(line, 15);
-    // A name already in the box folder keeps whatever prefix it bears.
-    const std::string boxName = isBox(name) ? std::string(name) : session.BoxPrefix + std::string(name);
+    const std::string boxName = boxNameOf(ldExtractFromLine(line, 15), session.BoxPrefix);
     const std::string path = boxVariantPath(session.BaseDir, boxName);
     if (library.fileExists(boxName, path)) {
       session.log.append("Found ", path);
-      document.replaceLine(i, ldLineUpdate(line, 15, boxName));
+      document.replaceLine(i, rewritten[k].empty() ? ldLineUpdate(line, 15, boxName) : std::move(rewritten[k]));
       ++replaced;
       ++session.BoxedTotal;
     } else {
