@@ -1,6 +1,9 @@
 #include "fitting/raster_scene.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <system_error>
 
 namespace vorerudiv {
 namespace {
@@ -12,31 +15,37 @@ void addPolygon(const PlacedShape& shape, int colour, std::vector<RasterTriangle
   if (shape.type == 4) out.push_back({{p[0], p[2], p[3]}, colour, shape.windingKnown});
 }
 
-void collect(PartLibrary& library, const PlacedNode& node, ColourTable& colours, std::vector<RasterTriangle>& out) {
+void collect(PartLibrary& library, const PlacedNode& node, std::vector<RasterTriangle>& out) {
   if (node.stud && node.shapes.empty() && node.children.empty()) {
     // A stud whose file draws nothing expands to itself again: it adds nothing.
     const PlacedNode expanded = expandedStud(library, node);
-    if (!expanded.shapes.empty() || !expanded.children.empty()) collect(library, expanded, colours, out);
+    if (!expanded.shapes.empty() || !expanded.children.empty()) collect(library, expanded, out);
     return;
   }
   for (const PlacedShape& shape : node.shapes) {
-    if (shape.type == 3 || shape.type == 4) addPolygon(shape, colours.idOf(shape.colour), out);
+    if (shape.type == 3 || shape.type == 4) addPolygon(shape, colourNumber(shape.colour), out);
   }
-  for (const PlacedNode& child : node.children) collect(library, child, colours, out);
+  for (const PlacedNode& child : node.children) collect(library, child, out);
 }
 
 }  // namespace
 
-int ColourTable::idOf(const std::string& colour) {
-  const auto at = std::find(colours_.begin(), colours_.end(), colour);
-  if (at != colours_.end()) return static_cast<int>(at - colours_.begin());
-  colours_.push_back(colour);
-  return static_cast<int>(colours_.size()) - 1;
+int colourNumber(const std::string& colour) {
+  constexpr std::uint32_t kOthers = 1u << 30;
+  std::uint32_t value = 0;
+  const bool hex = colour.size() > 2 && colour[0] == '0' && (colour[1] == 'x' || colour[1] == 'X');
+  const char* first = colour.data() + (hex ? 2 : 0);
+  const char* last = colour.data() + colour.size();
+  const auto [end, error] = std::from_chars(first, last, value, hex ? 16 : 10);
+  if (error == std::errc() && end == last && first != last && value < kOthers) return static_cast<int>(value);
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : colour) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<int>(kOthers + hash % kOthers);
 }
 
-std::vector<RasterTriangle> sceneTriangles(PartLibrary& library, const PlacedNode& root, ColourTable& colours) {
+std::vector<RasterTriangle> sceneTriangles(PartLibrary& library, const PlacedNode& root) {
   std::vector<RasterTriangle> out;
-  collect(library, root, colours, out);
+  collect(library, root, out);
   return out;
 }
 

@@ -9,15 +9,10 @@
 
 namespace vorerudiv {
 
-/// Small numbers for the colour codes of one comparison, so that the same code gets the same
-/// number in every scene made with the table.
-class ColourTable {
- public:
-  int idOf(const std::string& colour);
-
- private:
-  std::vector<std::string> colours_;
-};
+/// The number a scene gives a colour code: its value for a code that reads as a number (the
+/// LDraw colours and the 0x2RRGGBB direct colours), else a hash of its text above those. The
+/// same code always gets the same number, whatever else a run has seen.
+int colourNumber(const std::string& colour);
 
 /// A filled triangle of a scene in the part's frame.
 struct RasterTriangle {
@@ -31,7 +26,7 @@ struct RasterTriangle {
 /// The triangles and quads of a placed tree, each quad as two triangles, the studs it keeps
 /// whole expanded through `library`; lines are left out. A shape whose vertices run clockwise
 /// from its front is flipped, so that `points` always runs counter-clockwise from it.
-std::vector<RasterTriangle> sceneTriangles(PartLibrary& library, const PlacedNode& root, ColourTable& colours);
+std::vector<RasterTriangle> sceneTriangles(PartLibrary& library, const PlacedNode& root);
 
 /// An axis-aligned box, closed: its boundary belongs to it.
 struct Box {

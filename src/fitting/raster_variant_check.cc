@@ -58,7 +58,7 @@ double diagonal(const Box& box) {
 
 /// What a pixel shows once the seal is in place: the seal wins a tie with a surface.
 std::pair<int, double> sealed(const RasterImage& image, const std::vector<double>& seal, size_t k) {
-  if (seal[k] <= image.depth[k] + kDepthTie) return {kSealColour, seal[k]};
+  if (seal[k] < kFarAway && seal[k] <= image.depth[k] + kDepthTie) return {kSealColour, seal[k]};
   return {image.colour[k], image.depth[k]};
 }
 
@@ -186,12 +186,12 @@ const std::vector<RasterImage>& RasterVariantCheck::partImages(const Box& bounds
 
 std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
                                         const BoxVariant& variant) {
-  std::vector<RasterTriangle> shown = sceneTriangles(library, part, colours_);
+  std::vector<RasterTriangle> shown = sceneTriangles(library, part);
   if (!sameTriangles(shown, part_)) {
     part_ = std::move(shown);
     images_.clear();
   }
-  const std::vector<RasterTriangle> drawn = sceneTriangles(library, placeFileText(library, variant.text), colours_);
+  const std::vector<RasterTriangle> drawn = sceneTriangles(library, placeFileText(library, variant.text));
   const std::vector<Box> seal = sealBoxes(analysis.points, sealedSide(variant.covered));
   if (part_.empty() && drawn.empty()) return "";
   const Box bounds = hull(boundsOf(part_), boundsOf(drawn));

@@ -28,7 +28,6 @@ class RasterVariantCheck : public VariantCheck {
  private:
   const std::vector<RasterImage>& partImages(const Box& bounds, double pixelSize);
 
-  ColourTable colours_;
   // The part last shown and its images for the last bounds and pixel size asked for: the
   // variants of a part that draw within its bounds share them.
   std::vector<RasterTriangle> part_;

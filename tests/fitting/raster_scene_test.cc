@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
 #include "platform/local_file_system.h"
@@ -21,8 +24,23 @@ TEST(RasterScene, AStudWhoseFileDrawsNothingAddsNoTriangles) {
   const PlacedNode root = placePart(library, "test.dat");
   ASSERT_EQ(root.children.size(), 1u);
   ASSERT_TRUE(root.children[0].stud);
-  ColourTable colours;
-  EXPECT_TRUE(sceneTriangles(library, root, colours).empty());
+  EXPECT_TRUE(sceneTriangles(library, root).empty());
+}
+
+TEST(RasterScene, ColourCodesGetTheirOwnNumbersWhateverWasSeenBefore) {
+  struct Row {
+    std::string code;
+    int number;
+  };
+  const std::vector<Row> rows{{"16", 16}, {"4", 4}, {"0", 0}, {"0x2FF0000", 0x2FF0000}, {"0X2ff0000", 0x2FF0000}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    EXPECT_EQ(colourNumber(row.code), row.number);
+  }
+  // Texts that are no number get numbers above every colour code, the same each time.
+  EXPECT_GE(colourNumber("red"), 1 << 30);
+  EXPECT_EQ(colourNumber("red"), colourNumber("red"));
+  EXPECT_NE(colourNumber("red"), colourNumber("blue"));
 }
 
 }  // namespace
