@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QApplication application(argc, argv);
+  // The installed desktop entry and icon: a Wayland compositor finds both by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("vorerudiv"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vorerudiv")));
   vorerudiv::WindowOptions options;
   try {
     options = vorerudiv::parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
