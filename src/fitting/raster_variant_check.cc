@@ -30,7 +30,7 @@ constexpr double kDepthMatch = 10 * kTolerance;
 constexpr int kSealColour = -2;
 /// Pixels across the diagonal of the whole part at most: narrower faces are looked at closely,
 /// those near one another together.
-constexpr double kWholePixels = 128;
+constexpr double kWholePixels = 400;
 constexpr double kCloseUpCell = 8;
 /// Close-ups a variant may need at most, so that a part of many fine details costs bounded time.
 constexpr size_t kMostCloseUps = 24;
