@@ -37,6 +37,13 @@ bool processModels(Session& session, ConsoleHost& host, const std::vector<std::s
   return allSucceeded;
 }
 
+// The self-contained documents of an earlier run lie among the batch's *.mpd files: they count as
+// outputs the run wrote itself, which it skips.
+void skipEmbeddedDocuments(Session& session) {
+  const std::string pattern = session.txtBatch + "\\*" + std::string(kEmbeddedSuffix);
+  for (std::string& name : session.fileSystem.listFiles(pattern)) session.lstProcessed.append(std::move(name));
+}
+
 // Without its box folder the library boxes nothing, which the log would only show as missing files.
 void warnWithoutBoxFolder(FileSystem& fileSystem, const std::string& ldrawDirectory, std::ostream& err) {
   if (fileSystem.directoryExists(ldrawDirectory + "/" + std::string(kBoxFolderPath))) return;
@@ -91,6 +98,7 @@ int runCli(const std::vector<std::string>& arguments, const CliEnvironment& envi
   bool succeeded = true;
   if (options.batchDirectory) {
     session.txtBatch = *options.batchDirectory;
+    skipEmbeddedDocuments(session);
     succeeded = runCommand(session, btnBathClick);
   } else {
     succeeded = processModels(session, host, options.models);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/embedded_output.h"
 #include "document/document.h"
 #include "model/line_fields.h"
 #include "platform/path_text.h"
@@ -48,6 +49,10 @@ void ModelReport::lineAppended(std::string_view line) {
     placements_ = placementCount(document_);
   } else if (startsWith(line, "Saved ")) {
     output_ = fileNamePart(line.substr(6));
+  } else if (startsWith(line, "Wrote ") && endsWith(line, kEmbeddedSuffix)) {
+    // The self-contained documents are written after the run, each on a line of its own.
+    const std::string_view name = fileNamePart(line.substr(6));
+    out_ << name.substr(0, name.size() - kEmbeddedSuffix.size()) << ": self-contained document -> " << name << "\n";
   } else if (readBoxedLine(line, count, prefix)) {
     boxed_.emplace_back(std::move(prefix), count);
   }

@@ -15,7 +15,8 @@ class Document;
 /// Follows the activity log as the commands write it and says in one line per model what became
 /// of it, for example «car.ldr: 16 of 61 placements boxed (5 B\, 4 B\T, 7 B\B) ->
 /// car.ldr.modified.ldr». A model is reported once its AutoCheck finished, when the next model is
-/// loaded or at `finish`; one that failed before that is left to its error message.
+/// loaded or at `finish`; one that failed before that is left to its error message. A
+/// self-contained document gets a line as it is written.
 class ModelReport : public LogSink {
  public:
   /// Reports on `document`, the session's, to `out`.

@@ -166,6 +166,10 @@ TEST_F(Cli, EmbedWritesASelfContainedDocumentBesideEachOutput) {
   dir.write("models/lonely.ldr.boxed.mpd/.keep", "");
   EXPECT_EQ(run({"--ldraw", dir.file("ldraw"), "--quiet", "--embed", "--batch", dir.file("models")}), 1);
   EXPECT_TRUE(dir.exists("models/stack.ldr.boxed.mpd"));
+  EXPECT_EQ(out.str(),
+            "lonely.ldr: 2 of 2 placements boxed (1 B\\T, 1 B\\B) -> lonely.ldr.modified.ldr\n"
+            "stack.ldr: 2 of 2 placements boxed (1 B\\T, 1 B\\B) -> stack.ldr.modified.ldr\n"
+            "stack.ldr: self-contained document -> stack.ldr.boxed.mpd\n");
   EXPECT_FALSE(dir.exists("models/stack.ldr.boxed.mpd.modified.ldr"));
   // The batch run names its models with a backslash, as the window's Do It does.
   EXPECT_EQ(err.str(), "Cannot create file \"" + dir.file("models") + "\\lonely.ldr.boxed.mpd\". Is a directory.\n");
