@@ -189,6 +189,38 @@ TEST_F(Cli, LibraryWithoutBoxFolderGetsTheCommandThatMakesOne) {
   EXPECT_EQ(err.str(), "");
 }
 
+// Progress goes to standard error when that is a terminal, unless the log runs on the same
+// terminal; a long model shows it, and at the end the line is wiped.
+TEST_F(Cli, ProgressOfALongModelOnATerminal) {
+  std::string model;
+  for (int i = 0; i <= 100000; ++i) model += "0\n";
+  dir.write("models/long.ldr", model);
+  struct Row {
+    const char* name;
+    bool quiet, errorIsTerminal, outputIsTerminal, shown;
+  };
+  const Row rows[] = {
+      {"quiet on a terminal", true, true, true, true},
+      {"log redirected", false, true, false, true},
+      {"log on the same terminal", false, true, true, false},
+      {"standard error redirected", true, false, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    environment.errorIsTerminal = row.errorIsTerminal;
+    environment.outputIsTerminal = row.outputIsTerminal;
+    std::vector<std::string> arguments{"--ldraw", dir.file("ldraw"), dir.file("models/long.ldr")};
+    if (row.quiet) arguments.insert(arguments.begin(), "--quiet");
+    EXPECT_EQ(run(arguments), 0);
+    const std::string shown = err.str();
+    EXPECT_EQ(shown.find("vorerudiv-cli: checking for covered undersides 0%") != std::string::npos, row.shown);
+    EXPECT_EQ(shown.empty(), !row.shown);
+    if (row.shown) {
+      EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");
+    }
+  }
+}
+
 TEST_F(Cli, LdrawDirFromTheEnvironmentUnlessGiven) {
   environment.ldrawDirectory = dir.file("ldraw");
   EXPECT_EQ(run({dir.file("models/stack.ldr")}), 0);
