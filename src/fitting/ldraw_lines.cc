@@ -1,6 +1,7 @@
 #include "fitting/ldraw_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "model/coordinate_text.h"
@@ -59,12 +60,44 @@ void addShape(const PlacedShape& shape, GeometryLines& lines) {
       .push_back(shapeLine(shape.type, shape.colour, points));
 }
 
+bool exactInText(const PlacedShape& shape) {
+  for (const Vec3& p : shape.points) {
+    for (const double v : {p.x, p.y, p.z}) {
+      if (std::fabs(v * 10000 - std::round(v * 10000)) > 1e-6) return false;
+    }
+  }
+  return true;
+}
+
+/// True when the shapes the node would be written out as, shape by shape, keep their places in
+/// at most four decimals; sub-files kept whole or left out are no matter.
+bool expandsExactly(const PlacedNode& node, const Keeping& keeping) {
+  for (const PlacedShape& shape : node.shapes) {
+    if (keeping.shape(shape) && !exactInText(shape)) return false;
+  }
+  return std::all_of(node.children.begin(), node.children.end(), [&](const PlacedNode& child) {
+    return !keeping.node(child) || keptWhole(child, keeping) || expandsExactly(child, keeping);
+  });
+}
+
+size_t shapesBelow(const PlacedNode& node) {
+  size_t count = node.shapes.size();
+  for (const PlacedNode& child : node.children) count += shapesBelow(child);
+  return count;
+}
+
 size_t addNode(const PlacedNode& node, bool root, const Keeping& keeping, GeometryLines& lines) {
   if (!keeping.node(node)) return 0;
   if (!root) {
     if (const std::optional<size_t> whole = keptWhole(node, keeping)) {
       addReference(node, lines);
       return *whole;
+    }
+    // Written out shape by shape the sub-file would move by the rounding of its corners, and
+    // its faces would no longer be quite those of the part: it stays whole instead.
+    if (!expandsExactly(node, keeping)) {
+      addReference(node, lines);
+      return shapesBelow(node);
     }
   }
   size_t count = 0;

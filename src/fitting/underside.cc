@@ -142,15 +142,17 @@ size_t rootOf(std::vector<size_t>& parent, size_t k) {
 std::unordered_set<const PlacedShape*> Underside::hiddenPolygons(const PlacedNode& root) const {
   std::vector<const PlacedShape*> polygons;
   collectPolygons(root, polygons);
-  // Polygons of one plane and colour, facing one way, joined where they share a corner.
+  // Polygons of one plane and colour joined where they share a corner.
   std::vector<size_t> parent(polygons.size());
   for (size_t k = 0; k < parent.size(); ++k) parent[k] = k;
   std::map<std::tuple<std::string, long long, long long, long long, long long, long long, long long, long long>, size_t>
       firstAt;
   for (size_t k = 0; k < polygons.size(); ++k) {
     const PlacedShape& shape = *polygons[k];
+    // Either way the plane faces: a renderer may join faces the part's winding tells apart.
     Vec3 n = normalOf(shape);
-    if (shape.reversed) n = -1.0 * n;
+    const double lead = std::fabs(n.x) > 1e-6 ? n.x : std::fabs(n.y) > 1e-6 ? n.y : n.z;
+    if (lead < 0) n = -1.0 * n;
     const double offset = dot(n, shape.points[0]);
     for (int c = 0; c < shape.vertexCount(); ++c) {
       const Vec3 p = shape.points[c];

@@ -22,7 +22,7 @@ struct Underside {
   /// True when no viewer reaches the shape while the cells are sealed.
   bool hides(const PlacedShape& shape) const;
   /// The polygons of the tree that go, decided face by face as a renderer's eye would see them:
-  /// polygons of one colour lying in one plane, facing one way and meeting at corners go
+  /// polygons of one colour lying in one plane (facing either way) and meeting at corners go
   /// together when the underside hides all of them and the face is not too narrow.
   std::unordered_set<const PlacedShape*> hiddenPolygons(const PlacedNode& root) const;
   /// Faces in the resting plane, facing down, that close the underside over the cells the part
