@@ -163,11 +163,13 @@ std::vector<Family> families() {
   };
 }
 
-/// The files of the part `text`, or its skip reason as the fitting text.
-BoxFiles filesOf(const std::string& text) {
+/// The files of the part `text`, or its skip reason as the fitting text; `subFiles` are written
+/// below parts/ as well.
+BoxFiles filesOf(const std::string& text, const std::vector<std::pair<std::string, std::string>>& subFiles = {}) {
   TempDir dir;
   testing::writePrimitives(dir);
   dir.write("lib/parts/fam.dat", text);
+  for (const auto& [name, bytes] : subFiles) dir.write("lib/parts/" + name, bytes);
   LocalFileSystem fs;
   PartLibrary library(fs, dir.path() + "/lib");
   BoxFiles files;
@@ -215,6 +217,24 @@ TEST(PartFamilies, AFaceOfTheHollowThatReachesOutsideStaysWhole) {
   }
   EXPECT_EQ(underside->text.find("4 16 -16 4 -6 -16 4 6 -16 8 6 -16 8 -6"), std::string::npos)
       << "the hollow's walls go";
+}
+
+TEST(PartFamilies, ASubFileWhoseCornersWouldMoveInTextStaysWhole) {
+  // A plate 1 x 2 with a sub-file squeezed to a third along x and z: a box shut inside the
+  // plate's top (hidden) and a clip beyond its +z side (seen). Written out shape by shape the
+  // clip's corners (9.999999 and the like) would be rounded; the sub-file stays one line.
+  ShapeBuilder knob;
+  knob.box(-30, 1, -12, 30, 3, 12).box(-12, 2, 30, 12, 6, 48);
+  const std::string squeezed = "1 16 0 0 0 0.3333333 0 0 0 1 0 0 0 0.3333333 s\\knob.dat";
+  ShapeBuilder plate = brick(2, 1, 8, true);
+  plate.line(squeezed);
+  const BoxFiles files = filesOf(plate.part("Plate 1 x 2 with Clip"), {{"s/knob.dat", knob.part("~Knob")}});
+  EXPECT_EQ(files.fitting, "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 8 0\r\nBottom 10 8 0\r\n");
+  const BoxVariant* underside = files.variant(CoveredSide::Underside);
+  ASSERT_NE(underside, nullptr);
+  EXPECT_NE(underside->text.find("1 16 0 0 0 0.3333 0 0 0 1 0 0 0 0.3333 s\\knob.dat\r\n"), std::string::npos);
+  EXPECT_EQ(underside->text.find("4 16 -16 4 -6 -16 4 6 -16 8 6 -16 8 -6\r\n"), std::string::npos)
+      << "the plate's own hollow still goes";
 }
 
 }  // namespace
