@@ -26,8 +26,25 @@ class PointSet {
   using Position = std::uint32_t;
   enum Side : unsigned char { kTopSide = 1, kBottomSide = 2 };
 
+  // Coordinates that fit 32 bits, as nearly all do, packed with the section: 20 bytes a slot.
+  struct NarrowKey {
+    std::int32_t x, y, z;
+    std::uint32_t section;
+    friend bool operator==(const NarrowKey&, const NarrowKey&) = default;
+  };
+  // Any other side key.
+  struct WideKey {
+    Coordinate x, y, z;
+    std::uint32_t section;
+    friend bool operator==(const WideKey&, const WideKey&) = default;
+  };
   /// A side key's position as the table needs it, its slot already on its way into the cache.
-  struct Located;
+  struct Located {
+    bool wide;
+    NarrowKey narrow;
+    WideKey wideKey;
+    std::size_t hash;  // of `narrow`
+  };
 
   /// True for the labels of the two sides, "T " and "B ".
   static bool isSide(std::string_view label);
@@ -49,34 +66,14 @@ class PointSet {
   bool contains(std::uint32_t section, const PointKey& key) const;
 
  private:
-  // Coordinates that fit 32 bits, as nearly all do, packed with the section: 20 bytes a slot.
-  struct NarrowKey {
-    std::int32_t x, y, z;
-    std::uint32_t section;
-    friend bool operator==(const NarrowKey&, const NarrowKey&) = default;
-  };
   struct Slot {
     NarrowKey key;
     Position positionPlusOne;  // 0 for an empty slot
-  };
-  struct WideKey {
-    Coordinate x, y, z;
-    std::uint32_t section;
-    friend bool operator==(const WideKey&, const WideKey&) = default;
   };
   struct WideHash {
     std::size_t operator()(const WideKey& key) const;
   };
 
- public:
-  struct Located {
-    bool wide;
-    NarrowKey narrow;
-    WideKey wideKey;
-    std::size_t hash;
-  };
-
- private:
   static std::size_t hashOf(const NarrowKey& key);
   static std::string otherKey(std::uint32_t section, const PointKey& key);
   /// The first slot a key of this hash may be in.

@@ -51,6 +51,41 @@ TEST(PointSet, APointAndItsMirrorImagesAreDifferentKeys) {
   }
 }
 
+// Coordinates beyond what 32 bits of ten-thousandths hold are kept apart from the others; both
+// kinds must answer alike, also after the table has grown and been made larger ahead.
+TEST(PointSet, FarPointsAndAGrownTableAnswerAsNearOnes) {
+  struct Row {
+    const char* name;
+    double x;
+  };
+  const Row rows[] = {
+      {"near", 20},
+      {"last that fits 32 bits", 214748.3647},
+      {"first beyond", 214748.3648},
+      {"far", 9e10},
+      {"far negative", -9e10},
+  };
+  PointSet points;
+  points.reserve(50);
+  for (int i = 0; i < 5000; ++i) points.add(0, keyAt("T ", {static_cast<double>(i), -24, 10}));
+  std::uint32_t section = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ++section;  // a file of its own for each row, so that the rows never meet
+    points.add(section, keyAt("B ", {row.x, 0, 0}));
+    EXPECT_TRUE(points.contains(section, keyAt("B ", {row.x, 0, 0})));
+    EXPECT_FALSE(points.contains(section, keyAt("T ", {row.x, 0, 0})));
+    EXPECT_FALSE(points.contains(section, keyAt("B ", {-row.x, 0, 0})));
+    EXPECT_FALSE(points.contains(section + 1, keyAt("B ", {row.x, 0, 0})));
+    const PointSet::Position position = points.position(points.locate(section, keyAt("B ", {row.x, 0, 0})));
+    EXPECT_TRUE(points.hasSide(position, PointSet::kBottomSide));
+    EXPECT_FALSE(points.hasSide(position, PointSet::kTopSide));
+  }
+  for (int i = 0; i < 5000; i += 499) EXPECT_TRUE(points.contains(0, keyAt("T ", {static_cast<double>(i), -24, 10})));
+  EXPECT_FALSE(points.contains(0, keyAt("T ", {5000, -24, 10})));
+  EXPECT_EQ(points.positionCount(), 5000u + std::size(rows));
+}
+
 // X = (lx*a + x) + lz*c and Z = (lx*g + z) + lz*i, in that grouping: where a part coordinate and
 // the placement's position cancel, adding them first keeps the small term that any other
 // grouping loses to rounding.
