@@ -11,7 +11,7 @@ namespace {
 
 // The machines the generator runs on share their cores; a few threads take the views of one
 // variant at once without crowding them.
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostThreads = 8;
 
 }  // namespace
 

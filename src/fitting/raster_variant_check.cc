@@ -62,9 +62,63 @@ std::pair<int, double> sealed(const RasterImage& image, const std::vector<double
   return {image.colour[k], image.depth[k]};
 }
 
-long differingPixels(const RasterImage& part, const RasterImage& variant, const std::vector<double>& seal) {
+/// The tiles of a view's raster that some triangles reach.
+class TileMask {
+ public:
+  static constexpr int kTile = 8;
+
+  TileMask(const Projection& projection)
+      : width_(projection.width()),
+        columns_((projection.width() + kTile - 1) / kTile),
+        rows_((projection.height() + kTile - 1) / kTile),
+        marked_(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0) {}
+
+  /// Marks the tiles that the triangle's screen box, a pixel wider, meets.
+  void mark(const RasterTriangle& t, const Projection& projection) {
+    const auto [i0, i1, j0, j1] = tileRange(t, projection);
+    for (int j = j0; j <= j1; ++j) {
+      for (int i = i0; i <= i1; ++i)
+        marked_[static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i)] = 1;
+    }
+  }
+  bool reaches(const RasterTriangle& t, const Projection& projection) const {
+    const auto [i0, i1, j0, j1] = tileRange(t, projection);
+    for (int j = j0; j <= j1; ++j) {
+      for (int i = i0; i <= i1; ++i) {
+        if (marked_[static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i)]) return true;
+      }
+    }
+    return false;
+  }
+  bool holds(size_t pixel) const {
+    const int i = static_cast<int>(pixel % static_cast<size_t>(width_)) / kTile;
+    const int j = static_cast<int>(pixel / static_cast<size_t>(width_)) / kTile;
+    return marked_[static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i)] != 0;
+  }
+
+ private:
+  std::array<int, 4> tileRange(const RasterTriangle& t, const Projection& projection) const {
+    double minX = kFarAway, maxX = -kFarAway, minY = kFarAway, maxY = -kFarAway;
+    for (const Vec3& p : t.points) {
+      const ScreenPoint s = projection.toScreen(p);
+      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x), minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    }
+    auto tile = [](double pixels, int count) {
+      return std::clamp(static_cast<int>(std::floor(pixels / kTile)), 0, count - 1);
+    };
+    return {tile(minX - 1, columns_), tile(maxX + 1, columns_), tile(minY - 1, rows_), tile(maxY + 1, rows_)};
+  }
+
+  int width_, columns_, rows_;
+  std::vector<char> marked_;
+};
+
+/// The pixels of `mask` where the part and the variant, sealed, differ.
+long differingPixels(const RasterImage& part, const RasterImage& variant, const std::vector<double>& seal,
+                     const TileMask& mask) {
   long count = 0;
   for (size_t k = 0; k < seal.size(); ++k) {
+    if (!mask.holds(k)) continue;
     const auto [partColour, partDepth] = sealed(part, seal, k);
     const auto [variantColour, variantDepth] = sealed(variant, seal, k);
     if (partColour == kSealColour && variantColour == kSealColour) continue;
@@ -75,19 +129,15 @@ long differingPixels(const RasterImage& part, const RasterImage& variant, const 
   return count;
 }
 
-bool samePoint(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+/// What one of the scenes draws and the other does not, but for degenerate triangles and those
+/// inside a box of the seal: the triangles and the faces they make.
+struct Difference {
+  std::vector<const RasterTriangle*> triangles;
+  std::vector<Face> faces;
+};
 
-bool sameTriangles(const std::vector<RasterTriangle>& a, const std::vector<RasterTriangle>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RasterTriangle& s, const RasterTriangle& t) {
-    return s.colour == t.colour && s.cullable == t.cullable && samePoint(s.points[0], t.points[0]) &&
-           samePoint(s.points[1], t.points[1]) && samePoint(s.points[2], t.points[2]);
-  });
-}
-
-/// The faces that one of the scenes draws and the other does not, but for degenerate ones and
-/// those inside a box of the seal.
-std::vector<Face> distinctFaces(const std::vector<RasterTriangle>& part, const std::vector<RasterTriangle>& variant,
-                                const std::vector<Box>& seal) {
+Difference differenceOf(const std::vector<RasterTriangle>& part, const std::vector<RasterTriangle>& variant,
+                        const std::vector<Box>& seal) {
   SceneDifference difference = compareScenes(part, variant);
   std::erase_if(difference.distinct, [&](const RasterTriangle* t) {
     const Vec3 n = cross(t->points[1] - t->points[0], t->points[2] - t->points[1]);
@@ -96,7 +146,8 @@ std::vector<Face> distinctFaces(const std::vector<RasterTriangle>& part, const s
              return box.holds(t->points[0]) && box.holds(t->points[1]) && box.holds(t->points[2]);
            });
   });
-  return facesOf(difference.distinct);
+  std::vector<Face> faces = facesOf(difference.distinct);
+  return {std::move(difference.distinct), std::move(faces)};
 }
 
 /// The faces narrower than `wide`, gathered by the cell of a coarse grid their bounds start in:
@@ -170,50 +221,43 @@ SealedSide sealedSide(CoveredSide covered) {
 
 }  // namespace
 
-const std::vector<RasterImage>& RasterVariantCheck::partImages(const Box& bounds, double pixelSize) {
-  const bool same = !images_.empty() && imagesFor_.second == pixelSize && samePoint(imagesFor_.first.min, bounds.min) &&
-                    samePoint(imagesFor_.first.max, bounds.max);
-  if (!same) {
-    const std::vector<ViewDirection>& views = checkViews();
-    images_.assign(views.size(), {});
-    forEachInParallel(views.size(), [&](size_t v) {
-      images_[v] = renderScene(part_, Projection(views[v].direction, bounds, pixelSize));
-    });
-    imagesFor_ = {bounds, pixelSize};
-  }
-  return images_;
-}
-
 std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
                                         const BoxVariant& variant) {
-  std::vector<RasterTriangle> shown = sceneTriangles(library, part);
-  if (!sameTriangles(shown, part_)) {
-    part_ = std::move(shown);
-    images_.clear();
-  }
+  const std::vector<RasterTriangle> shown = sceneTriangles(library, part);
   const std::vector<RasterTriangle> drawn = sceneTriangles(library, placeFileText(library, variant.text));
   const std::vector<Box> seal = sealBoxes(analysis.points, sealedSide(variant.covered));
-  if (part_.empty() && drawn.empty()) return "";
-  const Box bounds = hull(boundsOf(part_), boundsOf(drawn));
+  if (shown.empty() && drawn.empty()) return "";
+  const Box bounds = hull(boundsOf(shown), boundsOf(drawn));
   std::vector<RasterTriangle> sealTriangles;
   for (const Box& box : seal) {
     for (const RasterTriangle& t : boxTriangles(box, kSealColour)) sealTriangles.push_back(t);
   }
 
-  // The whole part at the resolution its faces need, up to a limit; the faces narrower than
-  // that limit are then looked at closely, each at its own resolution.
-  const std::vector<Face> faces = distinctFaces(part_, drawn, seal);
+  // Only where a triangle drawn by one of the two alone reaches can a pixel differ: with none,
+  // the two draw alike. The whole part is drawn at the resolution the faces of the difference
+  // need, up to a limit; faces narrower than that are then looked at closely.
+  const Difference difference = differenceOf(shown, drawn, seal);
+  if (difference.triangles.empty()) return "";
+  const std::vector<Face>& faces = difference.faces;
   const double size = diagonal(bounds);
   double narrowest = kFarAway;
   for (const Face& face : faces) narrowest = std::min(narrowest, face.width);
   const double pixelSize = size / std::clamp(size * kPixelsPerFace / narrowest, kFewestPixels, kWholePixels);
   const std::vector<ViewDirection>& views = checkViews();
-  const std::vector<RasterImage>& partViews = partImages(bounds, pixelSize);
   std::vector<long> differing(views.size(), 0);
   forEachInParallel(views.size(), [&](size_t v) {
     const Projection projection(views[v].direction, bounds, pixelSize);
-    differing[v] =
-        differingPixels(partViews[v], renderScene(drawn, projection), renderDepth(sealTriangles, projection));
+    TileMask mask(projection);
+    for (const RasterTriangle* t : difference.triangles) mask.mark(*t, projection);
+    auto reaching = [&](const std::vector<RasterTriangle>& triangles) {
+      std::vector<RasterTriangle> out;
+      for (const RasterTriangle& t : triangles) {
+        if (mask.reaches(t, projection)) out.push_back(t);
+      }
+      return out;
+    };
+    differing[v] = differingPixels(renderScene(reaching(shown), projection), renderScene(reaching(drawn), projection),
+                                   renderDepth(sealTriangles, projection), mask);
   });
   for (size_t v = 0; v < views.size(); ++v) {
     if (differing[v] > 0) return std::to_string(differing[v]) + " pixels seen from " + views[v].name;
@@ -227,7 +271,7 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
   std::vector<ViewSpans> spans;
   for (const ViewDirection& view : views) {
     const Projection projection(view.direction, bounds, pixelSize);
-    spans.push_back({spansOf(part_, projection), spansOf(drawn, projection), spansOf(sealTriangles, projection)});
+    spans.push_back({spansOf(shown, projection), spansOf(drawn, projection), spansOf(sealTriangles, projection)});
   }
   for (const Face& closeUp : close) {
     const double closePixel = closeUp.width / kPixelsPerFace;
@@ -241,9 +285,11 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
     forEachInParallel(views.size(), [&](size_t v) {
       const Projection projection(views[v].direction, window, closePixel);
       const Span in = spanOf(projection);
-      differing[v] = differingPixels(renderScene(within(part_, spans[v].part, in), projection),
+      TileMask all(projection);
+      for (const RasterTriangle* t : difference.triangles) all.mark(*t, projection);
+      differing[v] = differingPixels(renderScene(within(shown, spans[v].part, in), projection),
                                      renderScene(within(drawn, spans[v].variant, in), projection),
-                                     renderDepth(within(sealTriangles, spans[v].seal, in), projection));
+                                     renderDepth(within(sealTriangles, spans[v].seal, in), projection), all);
     });
     for (size_t v = 0; v < views.size(); ++v) {
       if (differing[v] > 0) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fitting/raster_image.h"
@@ -24,15 +23,6 @@ class RasterVariantCheck : public VariantCheck {
   /// and the library's errors for the variant's sub-files.
   std::string refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
                       const BoxVariant& variant) override;
-
- private:
-  const std::vector<RasterImage>& partImages(const Box& bounds, double pixelSize);
-
-  // The part last shown and its images for the last bounds and pixel size asked for: the
-  // variants of a part that draw within its bounds share them.
-  std::vector<RasterTriangle> part_;
-  std::pair<Box, double> imagesFor_{};
-  std::vector<RasterImage> images_;
 };
 
 }  // namespace vorerudiv
