@@ -14,7 +14,7 @@ constexpr double kStudRadius = 6;
 constexpr double kStudHeight = 4;
 /// The finest cube edge, and the most cubes a part's space may take before they grow.
 constexpr double kFinestCube = 0.5;
-constexpr double kMostCubes = 1e6;
+constexpr double kMostCubes = 6e5;
 
 Rect cellAround(Vec3 centre) {
   return {centre.x - kHalfCell, centre.x + kHalfCell, centre.z - kHalfCell, centre.z + kHalfCell};
