@@ -2,8 +2,11 @@
 //   io_floor --ldraw DIR --log FILE MODEL
 // reads the model and each fitting file it names once, splits every field of every line, and
 // writes the output and the log (to standard output and to FILE) as the program does, fsync and
-// all. Its log is the part every run writes: a "Check Line " line per model line and two
-// "Searching for " lines (collection and full pass) per placement.
+// all. Its log is the part every run writes whatever it decides: a "Check Line " line per model
+// line, and four "Searching for " lines per placement, as the collection pass names the fitting
+// file and each of the three coverage passes the box part probe (boxed or not, every eligible
+// placement is probed). It writes them for every placement, transparent or tilted too, which
+// the real log's "Found " and "Missing!! " lines outweigh many times.
 #include <iostream>
 #include <string>
 #include <unordered_map>
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
     const std::string path =
         vorerudiv::fittingFilePath(baseDir, vorerudiv::partOfBoxName(vorerudiv::field(fields, 15)));
     appendLine(log, "Searching for ", path);
-    appendLine(log, "Searching for ", path);
+    const std::string probe = vorerudiv::boxPartProbePath(baseDir, vorerudiv::field(fields, 15));
+    for (int pass = 0; pass < 3; ++pass) appendLine(log, "Searching for ", probe);
     if (auto [entry, added] = fittings.try_emplace(path); added && fileSystem.fileExists(path)) {
       entry->second = fileSystem.readFile(path);
       fieldBytes += splitFitting(entry->second);

@@ -129,15 +129,24 @@ std::string_view decimal(std::size_t value, char (&buffer)[24]) {
 void AutoCheck::collectPoints() {
   Document& document = session_.document;
   const size_t lineCount = document.count();
+  // Room for every line at once: pages are only taken as the records fill them, and a vector
+  // that grows step by step has the system clear twice the memory it ends with.
   lines_.reserve(lineCount);
+  eligible_.reserve(lineCount);
+  placements_.reserve(lineCount);
   std::uint32_t section = 0;
   char number[24];
   PassProgress progress(session_.progress, passName(Pass::Collection), lineCount);
   for (size_t i = 0; i < lineCount; ++i) {
     progress.at(i);
-    // An eighth of the way, the table is made as large as the whole model will likely need, so
-    // that it is not grown step by step.
-    if (i == lineCount / 8 && i >= kLinesBeforeEstimate) keys_.reserve(keys_.positionCount() * (lineCount / i));
+    // An eighth of the way, the table is made as large as the whole model will likely need, and
+    // an eighth more, so that it is not grown step by step nor once more at the very end.
+    if (i == lineCount / 8 && i >= kLinesBeforeEstimate) {
+      const size_t estimate = keys_.positionCount() * (lineCount / i);
+      keys_.reserve(estimate + estimate / 8);
+      const size_t points = points_.size() * (lineCount / i);
+      points_.reserve(points + points / 8);
+    }
     session_.log.append("Check Line ", decimal(i, number));
     const std::string_view line = document.line(i);
     const LineFields fields = splitFields(line);
