@@ -86,6 +86,7 @@ std::vector<Vec3> enclosedCells(double restingPlane, const std::vector<Vec3>& ca
   std::vector<Vec3> cells = candidates;
   while (!cells.empty()) {
     std::vector<Rect> sealed;
+    sealed.reserve(cells.size());
     for (const Vec3& c : cells) sealed.push_back(cellAround(c));
     space.sealBelow(sealed);
     space.flood();
