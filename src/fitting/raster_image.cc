@@ -98,7 +98,8 @@ ScreenPoint Projection::toScreen(Vec3 p) const {
   return {(dot(p, right_) - originX_) / pixelSize_, (dot(p, up_) - originY_) / pixelSize_, dot(p, direction_)};
 }
 
-RasterImage renderScene(const std::vector<RasterTriangle>& triangles, const Projection& projection) {
+RasterImage renderScene(const std::vector<RasterTriangle>& triangles, const Projection& projection,
+                        const PixelRect& clip) {
   RasterImage image;
   image.width = projection.width();
   image.height = projection.height();
@@ -121,31 +122,41 @@ RasterImage renderScene(const std::vector<RasterTriangle>& triangles, const Proj
   // First the nearest depth, then the colours of the surfaces at it: the outcome does not
   // depend on the order of the triangles.
   for (const ScreenTriangle& s : screen) {
-    sampleTriangle(s, image.width, image.height, 0, [&](const Sample& at) {
-      if (at.covered) image.depth[at.index] = std::min(image.depth[at.index], at.depth);
-    });
+    sampleTriangle(
+        s, image.width, image.height, 0,
+        [&](const Sample& at) {
+          if (at.covered) image.depth[at.index] = std::min(image.depth[at.index], at.depth);
+        },
+        clip);
   }
   for (size_t k = 0; k < screen.size(); ++k) {
     const bool edgeOn = grazing(*source[k], direction);
     const int colour = source[k]->colour;
-    sampleTriangle(screen[k], image.width, image.height, slack, [&](const Sample& at) {
-      if (at.depth > image.depth[at.index] + kDepthTie) return;
-      if (at.covered) image.colour[at.index] = std::max(image.colour[at.index], colour);
-      if (at.nearEdge || edgeOn) image.unsure[at.index] = 1;
-    });
+    sampleTriangle(
+        screen[k], image.width, image.height, slack,
+        [&](const Sample& at) {
+          if (at.depth > image.depth[at.index] + kDepthTie) return;
+          if (at.covered) image.colour[at.index] = std::max(image.colour[at.index], colour);
+          if (at.nearEdge || edgeOn) image.unsure[at.index] = 1;
+        },
+        clip);
   }
   return image;
 }
 
-std::vector<double> renderDepth(const std::vector<RasterTriangle>& triangles, const Projection& projection) {
+std::vector<double> renderDepth(const std::vector<RasterTriangle>& triangles, const Projection& projection,
+                                const PixelRect& clip) {
   std::vector<double> depth(static_cast<size_t>(projection.width()) * static_cast<size_t>(projection.height()),
                             kFarAway);
   for (const RasterTriangle& t : triangles) {
     ScreenTriangle s;
     if (!screenTriangle(t, projection, s)) continue;
-    sampleTriangle(s, projection.width(), projection.height(), 0, [&](const Sample& at) {
-      if (at.covered) depth[at.index] = std::min(depth[at.index], at.depth);
-    });
+    sampleTriangle(
+        s, projection.width(), projection.height(), 0,
+        [&](const Sample& at) {
+          if (at.covered) depth[at.index] = std::min(depth[at.index], at.depth);
+        },
+        clip);
   }
   return depth;
 }

@@ -53,6 +53,11 @@ class Projection {
 };
 
 inline constexpr double kFarAway = std::numeric_limits<double>::infinity();
+
+/// Pixels i0..i1 of rows j0..j1, bounds included: the part of a raster to draw.
+struct PixelRect {
+  int i0 = 0, i1 = std::numeric_limits<int>::max(), j0 = 0, j1 = std::numeric_limits<int>::max();
+};
 inline constexpr int kNothing = -1;
 
 /// What one view shows at every pixel centre: the depth of the nearest surface and its colour,
@@ -72,10 +77,13 @@ inline constexpr double kDepthTie = kTolerance;
 /// Renders the triangles, triangles whose front faces away not drawn. A pixel covered by
 /// several surfaces shows the nearest; among surfaces within kDepthTie of it, the colour with
 /// the highest number, whatever the order of the triangles. A pixel centre on an edge shared by
-/// two triangles belongs to exactly one of them (the top-left rule).
-RasterImage renderScene(const std::vector<RasterTriangle>& triangles, const Projection& projection);
+/// two triangles belongs to exactly one of them (the top-left rule). Only the pixels of `clip`
+/// are drawn; the others show nothing.
+RasterImage renderScene(const std::vector<RasterTriangle>& triangles, const Projection& projection,
+                        const PixelRect& clip = {});
 
 /// The depth of the nearest of the triangles at every pixel centre, both sides drawn.
-std::vector<double> renderDepth(const std::vector<RasterTriangle>& triangles, const Projection& projection);
+std::vector<double> renderDepth(const std::vector<RasterTriangle>& triangles, const Projection& projection,
+                                const PixelRect& clip = {});
 
 }  // namespace vorerudiv

@@ -47,10 +47,11 @@ struct Sample {
   bool nearEdge;  ///< the centre lies within the slack of the triangle's outline
 };
 
-/// Calls visit(Sample) for every pixel centre of a width x height raster inside the triangle
-/// or within `slack` pixels of its outline.
+/// Calls visit(Sample) for every pixel centre of a width x height raster, and of `clip` within
+/// it, inside the triangle or within `slack` pixels of its outline.
 template <class Visit>
-void sampleTriangle(const ScreenTriangle& t, int width, int height, double slack, Visit visit) {
+void sampleTriangle(const ScreenTriangle& t, int width, int height, double slack, Visit visit,
+                    const PixelRect& clip = {}) {
   const double margin = slack * kSubpixels;
   const auto [minX, maxX] = std::minmax({t.v[0].x, t.v[1].x, t.v[2].x});
   const auto [minY, maxY] = std::minmax({t.v[0].y, t.v[1].y, t.v[2].y});
@@ -58,10 +59,10 @@ void sampleTriangle(const ScreenTriangle& t, int width, int height, double slack
   const std::int64_t half = static_cast<std::int64_t>(kSubpixels / 2), step = 2 * half;
   auto firstAtOrAbove = [&](double g) { return static_cast<int>(std::ceil((g - half) / step)); };
   auto lastAtOrBelow = [&](double g) { return static_cast<int>(std::floor((g - half) / step)); };
-  const int i0 = std::max(0, firstAtOrAbove(static_cast<double>(minX) - margin));
-  const int i1 = std::min(width - 1, lastAtOrBelow(static_cast<double>(maxX) + margin));
-  const int j0 = std::max(0, firstAtOrAbove(static_cast<double>(minY) - margin));
-  const int j1 = std::min(height - 1, lastAtOrBelow(static_cast<double>(maxY) + margin));
+  const int i0 = std::max({0, clip.i0, firstAtOrAbove(static_cast<double>(minX) - margin)});
+  const int i1 = std::min({width - 1, clip.i1, lastAtOrBelow(static_cast<double>(maxX) + margin)});
+  const int j0 = std::max({0, clip.j0, firstAtOrAbove(static_cast<double>(minY) - margin)});
+  const int j1 = std::min({height - 1, clip.j1, lastAtOrBelow(static_cast<double>(maxY) + margin)});
   if (i0 > i1 || j0 > j1) return;
   std::array<double, 3> limit{};
   std::array<std::int64_t, 3> stepX{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "fitting/face_width.h"
@@ -89,6 +90,18 @@ class TileMask {
       }
     }
     return false;
+  }
+  /// The pixels of the marked tiles' bounding rectangle.
+  PixelRect reach() const {
+    PixelRect rect{std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::max(), -1};
+    for (int j = 0; j < rows_; ++j) {
+      for (int i = 0; i < columns_; ++i) {
+        if (!marked_[static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i)]) continue;
+        rect = {std::min(rect.i0, i * kTile), std::max(rect.i1, i * kTile + kTile - 1), std::min(rect.j0, j * kTile),
+                std::max(rect.j1, j * kTile + kTile - 1)};
+      }
+    }
+    return rect;
   }
   bool holds(size_t pixel) const {
     const int i = static_cast<int>(pixel % static_cast<size_t>(width_)) / kTile;
@@ -256,8 +269,10 @@ std::string RasterVariantCheck::refusal(PartLibrary& library, const PlacedNode& 
       }
       return out;
     };
-    differing[v] = differingPixels(renderScene(reaching(shown), projection), renderScene(reaching(drawn), projection),
-                                   renderDepth(sealTriangles, projection), mask);
+    const PixelRect clip = mask.reach();
+    differing[v] =
+        differingPixels(renderScene(reaching(shown), projection, clip), renderScene(reaching(drawn), projection, clip),
+                        renderDepth(sealTriangles, projection, clip), mask);
   });
   for (size_t v = 0; v < views.size(); ++v) {
     if (differing[v] > 0) return std::to_string(differing[v]) + " pixels seen from " + views[v].name;
