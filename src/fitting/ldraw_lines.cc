@@ -80,6 +80,12 @@ bool expandsExactly(const PlacedNode& node, const Keeping& keeping) {
   });
 }
 
+/// True when the keeping leaves out a sub-file below the node (a covered stud).
+bool dropsANode(const PlacedNode& node, const Keeping& keeping) {
+  return std::any_of(node.children.begin(), node.children.end(),
+                     [&](const PlacedNode& child) { return !keeping.node(child) || dropsANode(child, keeping); });
+}
+
 size_t shapesBelow(const PlacedNode& node) {
   size_t count = node.shapes.size();
   for (const PlacedNode& child : node.children) count += shapesBelow(child);
@@ -95,7 +101,7 @@ size_t addNode(const PlacedNode& node, bool root, const Keeping& keeping, Geomet
     }
     // Written out shape by shape the sub-file would move by the rounding of its corners, and
     // its faces would no longer be quite those of the part: it stays whole instead.
-    if (!expandsExactly(node, keeping)) {
+    if (!dropsANode(node, keeping) && !expandsExactly(node, keeping)) {
       addReference(node, lines);
       return shapesBelow(node);
     }
