@@ -237,5 +237,23 @@ TEST(PartFamilies, ASubFileWhoseCornersWouldMoveInTextStaysWhole) {
       << "the plate's own hollow still goes";
 }
 
+TEST(PartFamilies, ACoveredStudLeavesASubFileThatWouldMoveInText) {
+  // A plate 1 x 2 whose second stud comes with a small mark at its foot in a sub-file turned by
+  // 45 degrees: the mark's corners round when written out, yet the stud must go.
+  ShapeBuilder mark;
+  mark.line("3 16 -3 0 -3 3 0 -3 0 0 3").stud(0, 0, 0);
+  ShapeBuilder plate;
+  plate.hollow(rectOutline(-20, -10, 20, 10), rectOutline(-16, -6, 16, 6), 8)
+      .stud(-10, 0, 0)
+      .line("1 16 10 0 0 0.7071068 0 0.7071068 0 1 0 -0.7071068 0 0.7071068 s\\mark.dat");
+  const BoxFiles files = filesOf(plate.part("Plate 1 x 2"), {{"s/mark.dat", mark.part("~Mark")}});
+  EXPECT_TRUE(files.fitting.starts_with("Stud -10 0 0\r\nStud 10 0 0\r\n")) << files.fitting;
+  const BoxVariant* studs = files.variant(CoveredSide::Studs);
+  ASSERT_NE(studs, nullptr);
+  EXPECT_EQ(studs->text.find("stud.dat"), std::string::npos);
+  EXPECT_EQ(studs->text.find("mark.dat"), std::string::npos) << "written out, the mark without its stud";
+  EXPECT_NE(studs->text.find("\r\n3 16 "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorerudiv
