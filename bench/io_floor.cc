@@ -14,6 +14,7 @@
 
 #include "boxing/base_dir.h"
 #include "boxing/library_paths.h"
+#include "document/activity_log.h"
 #include "document/text_file.h"
 #include "model/line_fields.h"
 #include "platform/local_file_system.h"
@@ -45,12 +46,6 @@ size_t splitFitting(const std::string& bytes) {
   return fieldBytes;
 }
 
-void appendLine(std::string& log, std::string_view first, std::string_view second) {
-  log += first;
-  log += second;
-  log += "\r\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,18 +61,19 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> lines = vorerudiv::splitTextLines(model);
 
   std::unordered_map<std::string, std::string> fittings;  // path to bytes, each read once
-  std::string log;
+  // Kept in its written form, grown in place, as the program keeps its log.
+  vorerudiv::ActivityLog log;
   size_t fieldBytes = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    appendLine(log, "Check Line ", std::to_string(i));
+    log.append("Check Line ", std::to_string(i));
     const vorerudiv::LineFields fields = vorerudiv::splitFields(lines[i]);
     for (const std::string_view field : fields) fieldBytes += field.size();
     if (vorerudiv::field(fields, 1) != "1" || vorerudiv::field(fields, 15).size() <= 4) continue;
     const std::string path =
         vorerudiv::fittingFilePath(baseDir, vorerudiv::partOfBoxName(vorerudiv::field(fields, 15)));
-    appendLine(log, "Searching for ", path);
+    log.append("Searching for ", path);
     const std::string probe = vorerudiv::boxPartProbePath(baseDir, vorerudiv::field(fields, 15));
-    for (int pass = 0; pass < 3; ++pass) appendLine(log, "Searching for ", probe);
+    for (int pass = 0; pass < 3; ++pass) log.append("Searching for ", probe);
     if (auto [entry, added] = fittings.try_emplace(path); added && fileSystem.fileExists(path)) {
       entry->second = fileSystem.readFile(path);
       fieldBytes += splitFitting(entry->second);
@@ -86,8 +82,8 @@ int main(int argc, char** argv) {
 
   fileSystem.writeFile(arguments.model + ".modified.ldr",
                        vorerudiv::joinTextLines(lines.size(), [&lines](size_t i) { return lines[i]; }));
-  std::cout.write(log.data(), static_cast<std::streamsize>(log.size()));
+  std::cout.write(log.bytes().data(), static_cast<std::streamsize>(log.bytes().size()));
   std::cout.flush();
-  fileSystem.writeFile(arguments.log, log);
+  log.saveToFile(fileSystem, arguments.log);
   return fieldBytes == 0 ? 1 : 0;
 }
