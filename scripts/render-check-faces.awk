@@ -67,12 +67,6 @@ kind == "result" { result[FNR] = $0; next }
   count[what]++
   total_faces[what] += faces(path["parts/" part])
 }
-function grouped(number, text, head) {
-  text = sprintf("%d", number)
-  head = ""
-  while (length(text) > 3) { head = "," substr(text, length(text) - 2) head; text = substr(text, 1, length(text) - 3) }
-  return text head
-}
 END {
   for (what in count) {
     all_count += count[what]

@@ -18,12 +18,6 @@ FILENAME == ARGV[2] && $1 == "view" {
 }
 FILENAME == ARGV[3] { split($0, fit, " ") }
 
-function grouped(number, text, head) {
-  text = sprintf("%d", number)
-  head = ""
-  while (length(text) > 3) { head = "," substr(text, length(text) - 2) head; text = substr(text, 1, length(text) - 3) }
-  return text head
-}
 function boxed(i) { return full[i] + studs[i] + bottom[i] }
 function rendered(i) { return pair[i] != "-" && source_faces[i] ~ /^[0-9]+$/ && result_faces[i] ~ /^[0-9]+$/ }
 function saved(i) { return source_faces[i] > 0 ? 100 * (source_faces[i] - result_faces[i]) / source_faces[i] : 0 }
@@ -107,9 +101,9 @@ function targets_table(i, total_placed, total_boxed, total_source, total_result,
   printf "| faces saved at least 15%% over the rendered models | %.1f%% | %s |\n", total_saved,
     verdict(total_saved >= 15, sprintf("%.1f points", 15 - total_saved))
   printf "| at least 5%% in each rendered model with boxed parts | %s | %s |\n",
-    low_count ? "below: " low : "every one", verdict(low_count == 0, low_count " models")
+    low_count ? "below: " low : "every one", verdict(low_count == 0, low_count (low_count == 1 ? " model" : " models"))
   printf "| every view within LeoCAD's noise | %d of %d views beyond | %s |\n", total_beyond, total_views,
-    verdict(total_beyond == 0, total_beyond " views")
+    verdict(total_beyond == 0, total_beyond (total_beyond == 1 ? " view" : " views"))
   printf "| generator over the library in at most 5 s | %.2f s and %.2f s | %s |\n", fit[1], fit[2],
     verdict(seconds <= 5, sprintf("%.2f s", seconds - 5))
   printf "| output identical run to run | %s | %s |\n", fit[3] == "yes" ? "identical" : "different",
