@@ -60,6 +60,25 @@ std::string technicBrick(bool lined) {
   return b.stud(-10, 0, 0).stud(10, 0, 0).part("Technic Brick 1 x 2");
 }
 
+/// A tile 1 x 2 made of boxes whose top is four bars with slots 4 wide between them.
+std::string grilleTile() {
+  ShapeBuilder b;
+  b.box(-20, 0, -10, -16, 8, 10).box(16, 0, -10, 20, 8, 10);
+  b.box(-16, 0, -10, 16, 8, -6).box(-16, 0, 6, 16, 8, 10);
+  for (const double x : {-16.0, -8.0, 0.0, 8.0}) b.box(x, 0, -6, x + 4, 2, 6);
+  return b.part("Tile 1 x 2 Grille");
+}
+
+/// A plate 1 x 1 made of boxes whose open stud stands over a hole through its top.
+std::string hollowStudPlate() {
+  ShapeBuilder b;
+  b.box(-10, 0, -10, -4, 4, 10).box(4, 0, -10, 10, 4, 10);
+  b.box(-4, 0, -10, 4, 4, -4).box(-4, 0, 4, 4, 4, 10);
+  b.box(-10, 4, -10, -6, 8, 10).box(6, 4, -10, 10, 8, 10);
+  b.box(-6, 4, -10, 6, 8, -6).box(-6, 4, 6, 6, 8, 10);
+  return b.stud(0, 0, 0, "stud2.dat").part("Plate 1 x 1 with Hollow Stud");
+}
+
 const std::string kBrickBottoms = "Bottom -10 24 0\r\nBottom 10 24 0\r\n";
 
 std::vector<Family> families() {
@@ -132,6 +151,18 @@ std::vector<Family> families() {
            .stud(10, 0, 10)
            .part("Plate 2 x 2 Round"),
        "no covered stud, flat top cell or closed underside (4 studs, 4 upright, 4 cells, 4 under the resting face)",
+       {},
+       "",
+       ""},
+      {"grille: a stud beneath shows through the slots",
+       grilleTile(),
+       "no covered stud, flat top cell or closed underside (0 studs, 0 upright, 2 cells, 2 under the resting face)",
+       {},
+       "",
+       ""},
+      {"hollow stud: it opens into the hollow, so neither its stud nor a stud beneath is covered",
+       hollowStudPlate(),
+       "no covered stud, flat top cell or closed underside (1 studs, 1 upright, 1 cells, 1 under the resting face)",
        {},
        "",
        ""},
