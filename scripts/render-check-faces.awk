@@ -1,32 +1,19 @@
 # Where the faces of the models' placements are: how many the parts of the boxed placements have,
 # and how many those of the placements left as they were, by why they were left. A part's faces
 # are its triangles (type 3 lines) and quadrilaterals counted twice (type 4), through every file
-# it places. Run as
-#   awk -F'\t' -f render-check-faces.awk LIBRARY.tsv SKIPPED.tsv BOXES.txt \
-#     kind=result RESULT1 kind=source SOURCE1 [kind=result RESULT2 kind=source SOURCE2...]
+# it places. Run with ldraw-lines.awk and render-check-numbers.awk as
+#   awk -F'\t' -f ... LIBRARY.tsv SKIPPED.tsv BOXES.txt \
+#     kind=result RESULT1 kind=placed PLACED1 [kind=result RESULT2 kind=placed PLACED2...]
 # LIBRARY.tsv: "FOLDER/NAME<TAB>PATH" for each library file, the key in lower case with "/";
-# SKIPPED.tsv: "NAME<TAB>REASON" from the generator's log; BOXES.txt: the fitting files (NAME.nfo).
+# SKIPPED.tsv: "NAME<TAB>REASON" from the generator's log; BOXES.txt: the fitting files (NAME.nfo);
+# PLACED: "LINE NUMBER<TAB>PART" for each placement of the model whose output RESULT is.
 
 FILENAME == ARGV[1] { path[$1] = $2; next }
 FILENAME == ARGV[2] { reason[$1] = $2; next }
 FILENAME == ARGV[3] { name = tolower($0); sub(/\.nfo$/, "", name); fitted[name] = 1; next }
 
-function key(name) { name = tolower(name); gsub(/\\/, "/", name); return name }
-function placed_name(line, k) {
-  sub(/\r$/, "", line)
-  for (k = 0; k < 14; k++) sub(/^[ \t]*[^ \t]+/, "", line)
-  sub(/^[ \t]+/, "", line)
-  sub(/[ \t]+$/, "", line)
-  return line
-}
-function placed_name_of_file(line) {
-  sub(/\r$/, "", line)
-  sub(/^[ \t]*0[ \t]+[^ \t]+[ \t]+/, "", line)
-  sub(/[ \t]+$/, "", line)
-  return line
-}
 function resolve(name) {
-  name = key(name)
+  name = name_key(name)
   if (("parts/" name) in path) return path["parts/" name]
   if (("p/" name) in path) return path["p/" name]
   return ""
@@ -48,25 +35,20 @@ function faces(file, line, fields, count, total, inner) {
   return total
 }
 function fate(part, boxed_name) {
-  if (key(boxed_name) ~ /^b\//) return "boxed"
+  if (name_key(boxed_name) ~ /^b\//) return "boxed"
   sub(/\.dat$/, "", part)
   if (part in fitted) return "box files, but not covered"
   if ((part ".dat") in reason) return reason[part ".dat"]
   return "no box files, no reason logged"
 }
 
-FNR == 1 { inlined = 0 }
 kind == "result" { result[FNR] = $0; next }
-{
-  split($0, fields, " ")
-  if (fields[1] == "0" && toupper(fields[2]) == "FILE") { inlined = tolower(placed_name_of_file($0)) ~ /\.dat$/; next }
-  if (inlined || fields[1] != "1") next
-  part = key(placed_name($0))
-  if (!(("parts/" part) in path)) next
-  what = fate(part, placed_name(result[FNR]))
+kind == "placed" {
+  what = fate($2, placed_name(result[$1]))
   count[what]++
-  total_faces[what] += faces(path["parts/" part])
+  total_faces[what] += faces(path["parts/" $2])
 }
+
 END {
   for (what in count) {
     all_count += count[what]
