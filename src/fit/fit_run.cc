@@ -4,11 +4,13 @@
 #include <exception>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "fitting/box_files.h"
 #include "fitting/not_analysable.h"
+#include "fitting/parallel_work.h"
 #include "fitting/part_analysis.h"
 #include "fitting/part_library.h"
 #include "fitting/placed_part.h"
@@ -48,13 +50,23 @@ void checkBoxNames(PartLibrary& library, const std::string& name) {
   }
 }
 
+/// What the generator made of one part: why it was skipped, or how many of its files it wrote
+/// and kept and why it could not write the rest.
+struct PartOutcome {
+  std::string skipCategory;  ///< empty when its files were written
+  std::string skipReason;
+  long verified = 0, refused = 0, written = 0, kept = 0;
+  std::string failure;  ///< why a file could not be written
+};
+
+/// Fits parts, on any thread, and reports what it made of them, part by part on one.
 class Fitter {
  public:
   Fitter(PartLibrary& library, bool force, VariantCheck* check, std::ostream& out)
       : library_(library), force_(force), check_(check), out_(out) {}
 
-  void fit(const std::string& name) {
-    ++totals_.parts;
+  PartOutcome fit(const std::string& name) const {
+    PartOutcome outcome;
     std::vector<std::pair<std::string, std::string>> files;
     try {
       if (!library_.fileSystem().fileExists(library_.pathOf("parts/" + name))) {
@@ -67,75 +79,85 @@ class Fitter {
       const BoxFiles box = boxFiles(name, library_.file(name), root, analysis);
       files = {{fittingFileName(name), box.fitting}};
       for (const BoxVariant& variant : box.variants) {
-        verify(root, analysis, variant);
+        verify(root, analysis, variant, outcome);
         files.emplace_back(variant.fileName, variant.text);
       }
     } catch (const NotAnalysable& reason) {
-      skip(name, reason.category(), reason.what());
-      return;
+      skip(outcome, reason.category(), reason.what());
     } catch (const Error& error) {
-      skip(name, "missing or unreadable file", error.what());
-      return;
+      skip(outcome, "missing or unreadable file", error.what());
     } catch (const std::exception& failure) {
       // Anything else, memory running out included, ends this part and not the run.
-      skip(name, "analysis failed", std::string("analysis failed (") + failure.what() + ")");
+      skip(outcome, "analysis failed", std::string("analysis failed (") + failure.what() + ")");
+    }
+    if (outcome.skipCategory.empty()) write(files, outcome);
+    return outcome;
+  }
+
+  void report(const std::string& name, const PartOutcome& outcome) {
+    ++totals_.parts;
+    totals_.verified += outcome.verified;
+    totals_.refused += outcome.refused;
+    if (!outcome.skipCategory.empty()) {
+      ++totals_.skipped;
+      ++totals_.skippedBecause[outcome.skipCategory];
+      out_ << name << ": skipped, " << outcome.skipReason << "\n";
       return;
     }
     ++totals_.analysed;
-    write(name, files);
+    totals_.written += outcome.written;
+    totals_.kept += outcome.kept;
+    if (!outcome.failure.empty()) {
+      ++totals_.failed;
+      out_ << name << ": failed, " << outcome.failure << "\n";
+      return;
+    }
+    out_ << name << ": wrote " << outcome.written << " files";
+    if (outcome.kept > 0) out_ << ", kept " << outcome.kept << " that exist";
+    out_ << "\n";
   }
 
   const Totals& totals() const { return totals_; }
 
  private:
   // Every variant is checked before anything of the part is written.
-  void verify(const PlacedNode& root, const PartAnalysis& analysis, const BoxVariant& variant) {
+  void verify(const PlacedNode& root, const PartAnalysis& analysis, const BoxVariant& variant,
+              PartOutcome& outcome) const {
     if (check_ == nullptr) return;
     std::string refusal;
     try {
       refusal = check_->refusal(library_, root, analysis, variant);
     } catch (const NotAnalysable&) {
-      ++totals_.refused;
+      ++outcome.refused;
       throw;
     }
     if (!refusal.empty()) {
-      ++totals_.refused;
+      ++outcome.refused;
       throw NotAnalysable("variant differs from its part", variant.fileName + ": " + refusal);
     }
-    ++totals_.verified;
+    ++outcome.verified;
   }
 
-  void skip(const std::string& name, const std::string& category, const std::string& reason) {
-    ++totals_.skipped;
-    ++totals_.skippedBecause[category];
-    out_ << name << ": skipped, " << reason << "\n";
+  static void skip(PartOutcome& outcome, const std::string& category, const std::string& reason) {
+    outcome.skipCategory = category;
+    outcome.skipReason = reason;
   }
 
-  void write(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
-    long written = 0, kept = 0;
+  void write(const std::vector<std::pair<std::string, std::string>>& files, PartOutcome& outcome) const {
     try {
       library_.fileSystem().createDirectory(library_.pathOf(kBoxFolderPath));
       for (const auto& [fileName, bytes] : files) {
         const std::string path = library_.pathOf(std::string(kBoxFolderPath) + "/" + fileName);
         if (!force_ && library_.fileSystem().fileExists(path)) {
-          ++kept;
+          ++outcome.kept;
           continue;
         }
         library_.fileSystem().writeFile(path, bytes);
-        ++written;
+        ++outcome.written;
       }
     } catch (const std::exception& error) {
-      ++totals_.failed;
-      totals_.written += written;
-      totals_.kept += kept;
-      out_ << name << ": failed, " << error.what() << "\n";
-      return;
+      outcome.failure = error.what();
     }
-    totals_.written += written;
-    totals_.kept += kept;
-    out_ << name << ": wrote " << written << " files";
-    if (kept > 0) out_ << ", kept " << kept << " that exist";
-    out_ << "\n";
   }
 
   PartLibrary& library_;
@@ -144,6 +166,19 @@ class Fitter {
   std::ostream& out_;
   Totals totals_;
 };
+
+/// For each name, whether one before it names the same part, letter case ignored: its box files
+/// are those the earlier one writes.
+std::vector<bool> repeatedNames(const std::vector<std::string>& names) {
+  std::set<std::string> seen;
+  std::vector<bool> repeated;
+  for (const std::string& name : names) {
+    std::string folded = name;
+    for (char& c : folded) c = asciiLower(c);
+    repeated.push_back(!seen.insert(folded).second);
+  }
+  return repeated;
+}
 
 void printSummary(const Totals& totals, bool checked, std::ostream& out) {
   out << "Parts: " << totals.parts << " (" << totals.analysed << " analysed, " << totals.skipped << " skipped";
@@ -167,11 +202,22 @@ int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out,
   if (names.empty()) names = library.partNames();
 
   Fitter fitter(library, options.force, check, out);
-  long done = 0;
-  for (const std::string& name : names) {
-    fitter.fit(name);
-    if (++done % kProgressEvery == 0) progress << "vorerudiv-fit: " << done << " of " << names.size() << " parts\n";
-  }
+  // Parts are fitted side by side and reported in the order of the names. A part named again
+  // is fitted only once those before it are done, as it finds their files.
+  const std::vector<bool> repeated = repeatedNames(names);
+  std::vector<PartOutcome> outcomes(names.size());
+  forEachInOrder(
+      names.size(),
+      [&](size_t k) {
+        if (!repeated[k]) outcomes[k] = fitter.fit(names[k]);
+      },
+      [&](size_t k) {
+        if (repeated[k]) outcomes[k] = fitter.fit(names[k]);
+        fitter.report(names[k], outcomes[k]);
+        if ((k + 1) % kProgressEvery == 0) {
+          progress << "vorerudiv-fit: " << k + 1 << " of " << names.size() << " parts\n";
+        }
+      });
   printSummary(fitter.totals(), check != nullptr, out);
   return fitter.totals().failed > 0 ? 1 : 0;
 }

@@ -15,6 +15,8 @@ class VariantCheck;
 /// written. Raises Error when the directory holds no parts/ folder. A part any of whose variants
 /// `check` refuses (or cannot check, raising NotAnalysable) is skipped with the reason, and the
 /// summary counts the variants verified and refused; without a check every variant is written.
+/// Parts are analysed and checked on several threads at once, `fileSystem` called one call at a
+/// time; what is written and said comes in the order of the parts whatever the threads do.
 int runFit(FileSystem& fileSystem, const FitOptions& options, std::ostream& out, std::ostream& progress,
            VariantCheck* check = nullptr);
 

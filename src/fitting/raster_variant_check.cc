@@ -8,7 +8,7 @@
 
 #include "fitting/face_width.h"
 #include "fitting/not_analysable.h"
-#include "fitting/parallel_views.h"
+#include "fitting/parallel_work.h"
 #include "fitting/part_analysis.h"
 #include "fitting/placed_part.h"
 #include "fitting/scene_difference.h"

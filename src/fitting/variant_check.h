@@ -14,6 +14,8 @@ struct PartAnalysis;
 /// its part draws while the variant's covered side is sealed (the fitting lines in `analysis` say
 /// where: the cells of the Stud lines, the Bottom cells in the resting plane). The variant's
 /// sub-files are read through `library`; placeFileText turns its text into a tree like the part's.
+/// The generator checks the variants of several parts at once: refusal may be called from several
+/// threads together.
 class VariantCheck {
  public:
   virtual ~VariantCheck() = default;

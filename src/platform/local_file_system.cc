@@ -77,13 +77,20 @@ class LocalFileSystem::FileDescriptor {
   int fd_;
 };
 
-void LocalFileSystem::beginCommand() {
+void LocalFileSystem::forgetDirectories() {
   listings_.clear();
   directories_.clear();
+  ++forgotten_;
+}
+
+void LocalFileSystem::beginCommand() {
+  const std::lock_guard lock(memoryGuard_);
+  forgetDirectories();
   cleanedDirectories_.clear();
 }
 
 std::optional<std::string> LocalFileSystem::matchEntry(const std::string& directory, std::string_view name) {
+  const std::lock_guard lock(memoryGuard_);
   auto listing = listings_.find(directory);
   if (listing == listings_.end()) {
     std::unordered_map<std::string, std::string> folded;
@@ -115,9 +122,15 @@ std::optional<LocalFileSystem::Entry> LocalFileSystem::resolve(std::string_view 
 std::optional<LocalFileSystem::Entry> LocalFileSystem::directoryOf(const std::string& exact) {
   // Lookups come many to a directory: its answer is kept until the next command. Only the
   // directory itself is kept, not every prefix of it, so memory stays linear in the path.
-  if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
+  unsigned long forgotten = 0;
+  {
+    const std::lock_guard lock(memoryGuard_);
+    if (const auto known = directories_.find(exact); known != directories_.end()) return known->second;
+    forgotten = forgotten_;
+  }
   std::optional<Entry> entry = walk(exact);
-  directories_.emplace(exact, entry);
+  const std::lock_guard lock(memoryGuard_);
+  if (forgotten == forgotten_) directories_.emplace(exact, entry);
   return entry;
 }
 
@@ -263,7 +276,10 @@ void LocalFileSystem::removeStaleTemporaries(const std::string& directory) {
   // A write killed half-way leaves its temporary behind. A command's first write in a directory
   // removes those of processes that no longer run; a process that runs, whoever it is, may still
   // be writing its own.
-  if (!cleanedDirectories_.insert(directory).second) return;
+  {
+    const std::lock_guard lock(memoryGuard_);
+    if (!cleanedDirectories_.insert(directory).second) return;
+  }
   DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = ::readdir(dir)) {
@@ -293,8 +309,8 @@ void LocalFileSystem::createDirectory(std::string_view path) {
   const std::string target = writeTarget(path);
   if (::mkdir(target.c_str(), 0777) != 0 && errno != EEXIST) throw cannotCreateDirectory(path, errno);
   // The remembered listings and directory answers do not know the new entry yet.
-  listings_.clear();
-  directories_.clear();
+  const std::lock_guard lock(memoryGuard_);
+  forgetDirectories();
 }
 
 std::vector<std::string> LocalFileSystem::listFiles(std::string_view pattern) {

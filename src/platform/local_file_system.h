@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace vorerudiv {
 /// component by component ignoring ASCII letter case, as LDraw libraries name "Parts\" what a
 /// Linux copy keeps as "parts/". Writes go to a temporary file beside the target that is renamed
 /// over it only once every byte is on disk; the target is the name as written, in the directory
-/// that lookups find.
+/// that lookups find. Its calls may come from several threads at once; what it remembers of
+/// directories is shared by them.
 class LocalFileSystem : public FileSystem {
  public:
   /// The one call through which file bytes reach the disk, replaceable so that a test can make a
@@ -58,9 +60,15 @@ class LocalFileSystem : public FileSystem {
   /// Writes all bytes, syncs and closes; false when any of it failed.
   bool writeAll(FileDescriptor& file, std::string_view bytes) const;
 
+  /// Forgets the listings and directory answers; the caller holds memoryGuard_.
+  void forgetDirectories();
+
+  std::mutex memoryGuard_;  // guards the members below
   // Per directory: every entry name in lower case, to the byte-wise smallest real name.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> listings_;
   std::unordered_map<std::string, std::optional<Entry>> directories_;
+  // Counts the times directories were forgotten: an answer found before the last time is not kept.
+  unsigned long forgotten_ = 0;
   std::unordered_set<std::string> cleanedDirectories_;
   WriteCall writeCall_ = nullptr;
 };

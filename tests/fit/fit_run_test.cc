@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <mutex>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,19 @@ TEST_F(FitRunTest, FilesThatExistAreKeptUnlessForced) {
             "Parts: 1 (1 analysed, 0 skipped)\n"
             "Files: 4 written, 0 kept\n");
   EXPECT_EQ(dir_.read("lib/parts/b/3004.nfo"), "Stud -10 0 0\r\nStud 10 0 0\r\nBottom -10 24 0\r\nBottom 10 24 0\r\n");
+}
+
+TEST_F(FitRunTest, APartNamedAgainFindsTheFilesItsFirstNamingWrote) {
+  // The parts are fitted side by side; the second naming must still come after the first.
+  EXPECT_EQ(run({"3004", "3069b", "pin", "3004"}), 0);
+  EXPECT_EQ(out_.str(),
+            "3004.dat: wrote 4 files\n"
+            "3069b.dat: wrote 3 files\n"
+            "pin.dat: skipped, smaller than a stud cell (0 studs, 0 upright, 0 cells, 0 under the resting face)\n"
+            "3004.dat: wrote 0 files, kept 4 that exist\n"
+            "Parts: 4 (3 analysed, 1 skipped)\n"
+            "  skipped, smaller than a stud cell: 1\n"
+            "Files: 7 written, 4 kept\n");
 }
 
 TEST_F(FitRunTest, NamedPartsAreLookedUpIgnoringCaseAndAnUnknownOneIsReported) {
@@ -211,17 +226,20 @@ TEST_F(FitRunTest, LongRunsReportProgressEveryHundredParts) {
   EXPECT_EQ(progress_.str(), "vorerudiv-fit: 100 of 203 parts\nvorerudiv-fit: 200 of 203 parts\n");
 }
 
-/// Refuses the stud variants, and records what it was shown of every variant.
+/// Refuses the stud variants, and records what it was shown of every variant; parts are checked
+/// side by side.
 class RefuseStudVariants : public VariantCheck {
  public:
   std::string refusal(PartLibrary& library, const PlacedNode& part, const PartAnalysis& analysis,
                       const BoxVariant& variant) override {
     const PlacedNode tree = placeFileText(library, variant.text);
-    seen.push_back(variant.fileName + " " + std::to_string(part.children.size()) + " " +
-                   std::to_string(tree.children.size()) + " " + std::to_string(analysis.points.size()));
+    const std::lock_guard lock(seenGuard);
+    seen.insert(variant.fileName + " " + std::to_string(part.children.size()) + " " +
+                std::to_string(tree.children.size()) + " " + std::to_string(analysis.points.size()));
     return variant.covered == CoveredSide::Studs ? "the studs show" : "";
   }
-  std::vector<std::string> seen;
+  std::mutex seenGuard;
+  std::set<std::string> seen;
 };
 
 TEST_F(FitRunTest, AVariantTheCheckRefusesSkipsItsPartBeforeAnyFileIsWritten) {
@@ -239,7 +257,7 @@ TEST_F(FitRunTest, AVariantTheCheckRefusesSkipsItsPartBeforeAnyFileIsWritten) {
   // The brick (a hollow and two studs) against its shell and its shell with its hollow; the
   // tile against its shells.
   EXPECT_EQ(check.seen,
-            (std::vector<std::string>{"3004.dat 3 0 4", "T3004.dat 3 1 4", "3069b.dat 1 0 4", "B3069b.dat 1 0 4"}));
+            (std::set<std::string>{"3004.dat 3 0 4", "T3004.dat 3 1 4", "3069b.dat 1 0 4", "B3069b.dat 1 0 4"}));
 }
 
 TEST_F(FitRunTest, ALibraryWithoutPartsFolderIsAnError) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "fitting/part_library.h"
 #include "platform/error.h"
@@ -65,6 +67,34 @@ TEST(PlacedPart, FilesThatCannotBeExpanded) {
   EXPECT_EQ(errorOf(library, "bad.dat"), "s\\bad.dat: line 2: 'z' is not a valid floating point value");
   EXPECT_EQ(errorOf(library, "bad.dat"), "s\\bad.dat: line 2: 'z' is not a valid floating point value");
   EXPECT_EQ(errorOf(library, "none.dat"), "missing file none.dat");
+}
+
+TEST(PlacedPart, ThreadsShareTheLibraryAndEachHearsAMissingFileAsItSpellsIt) {
+  TempDir dir;
+  dir.write("lib/parts/s/leaf.dat", crlf("0 Leaf\n3 16 0 0 0 1 0 0 0 0 1\n"));
+  for (int k = 0; k < 16; ++k) {
+    dir.write("lib/parts/p" + std::to_string(k) + ".dat",
+              crlf("0 Part\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\leaf.dat\n1 16 0 " + std::to_string(k) +
+                   " 0 1 0 0 0 1 0 0 0 1 S\\LEAF.DAT\n"));
+  }
+  LocalFileSystem fs;
+  PartLibrary library(fs, dir.path() + "/lib");
+  std::vector<std::thread> threads;
+  std::vector<std::string> failures(16);
+  std::vector<size_t> shapes(16);
+  for (int k = 0; k < 16; ++k) {
+    threads.emplace_back([&, k] {
+      const PlacedNode part = placePart(library, "p" + std::to_string(k) + ".dat");
+      shapes[k] = part.children.at(0).shapes.size() + part.children.at(1).shapes.size();
+      failures[k] = errorOf(library, k % 2 ? "Gone.dat" : "gone.dat");
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(shapes[k], 2u) << k;
+    EXPECT_EQ(failures[k], k % 2 ? "missing file Gone.dat" : "missing file gone.dat") << k;
+  }
+  EXPECT_EQ(&library.file("s\\leaf.dat"), &library.file("S/Leaf.dat"));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/error.h"
 #include "support/raised_message.h"
@@ -338,6 +341,29 @@ TEST(LocalFileSystemDirectory, CreatesBesideACaseVariantParentAndSeesItAtOnce) {
   fs.createDirectory(dir.path() + "/lib/Parts/B");  // an existing one is no error
   EXPECT_EQ(raisedMessage([&] { fs.createDirectory(dir.path() + "/lib/none/b"); }),
             "Cannot create directory \"" + dir.path() + "/lib/none/b\". No such file or directory");
+}
+
+TEST(LocalFileSystemDirectory, ThreadsThatCreateWriteAndLookUpAtOnceSeeEveryFile) {
+  TempDir dir;
+  dir.write("lib/PARTS/3001.dat", "");
+  LocalFileSystem fs;
+  const std::string box = dir.path() + "/lib/parts/b";
+  constexpr int kThreads = 8, kFiles = 12;
+  std::vector<std::thread> threads;
+  std::vector<int> seen(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      fs.createDirectory(box);
+      for (int k = 0; k < kFiles; ++k) {
+        const std::string name = "/T" + std::to_string(t) + "-" + std::to_string(k) + ".dat";
+        fs.writeFile(box + name, name);
+        seen[t] += fs.fileExists(dir.path() + "/lib/Parts/B" + name) && fs.readFile(box + name) == name;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t], kFiles) << t;
+  EXPECT_EQ(fs.listFiles(box + "/*.dat").size(), static_cast<size_t>(kThreads * kFiles));
 }
 
 }  // namespace
