@@ -103,10 +103,18 @@ class TileMask {
     }
     return rect;
   }
-  bool holds(size_t pixel) const {
-    const int i = static_cast<int>(pixel % static_cast<size_t>(width_)) / kTile;
-    const int j = static_cast<int>(pixel / static_cast<size_t>(width_)) / kTile;
-    return marked_[static_cast<size_t>(j) * static_cast<size_t>(columns_) + static_cast<size_t>(i)] != 0;
+  /// Calls visit(k) for the index k of every pixel of the marked tiles, row by row.
+  template <class Visit>
+  void forEachPixel(int height, Visit visit) const {
+    for (int j = 0; j < height; ++j) {
+      const size_t row = static_cast<size_t>(j / kTile) * static_cast<size_t>(columns_);
+      for (int i = 0; i < columns_; ++i) {
+        if (!marked_[row + static_cast<size_t>(i)]) continue;
+        const int last = std::min(width_, i * kTile + kTile);
+        for (int x = i * kTile; x < last; ++x)
+          visit(static_cast<size_t>(j) * static_cast<size_t>(width_) + static_cast<size_t>(x));
+      }
+    }
   }
 
  private:
@@ -130,15 +138,14 @@ class TileMask {
 long differingPixels(const RasterImage& part, const RasterImage& variant, const std::vector<double>& seal,
                      const TileMask& mask) {
   long count = 0;
-  for (size_t k = 0; k < seal.size(); ++k) {
-    if (!mask.holds(k)) continue;
+  mask.forEachPixel(part.height, [&](size_t k) {
     const auto [partColour, partDepth] = sealed(part, seal, k);
     const auto [variantColour, variantDepth] = sealed(variant, seal, k);
-    if (partColour == kSealColour && variantColour == kSealColour) continue;
-    if (part.unsure[k] || variant.unsure[k]) continue;
+    if (partColour == kSealColour && variantColour == kSealColour) return;
+    if (part.unsure[k] || variant.unsure[k]) return;
     const bool sameDepth = partDepth == variantDepth || std::fabs(partDepth - variantDepth) <= kDepthMatch;
     if (partColour != variantColour || !sameDepth) ++count;
-  }
+  });
   return count;
 }
 

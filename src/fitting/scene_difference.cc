@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <unordered_map>
 
 namespace vorerudiv {
 namespace {
@@ -32,10 +33,19 @@ PointKey cellOf(const RasterTriangle& t) {
           static_cast<long long>(std::floor(c.z / kCell))};
 }
 
+struct PointKeyHash {
+  size_t operator()(const PointKey& key) const {
+    size_t hash = 0;
+    for (const long long value : key) hash = hash * 1'000'003u ^ std::hash<long long>()(value);
+    return hash;
+  }
+};
+
 }  // namespace
 
 SceneDifference compareScenes(const std::vector<RasterTriangle>& a, const std::vector<RasterTriangle>& b) {
-  std::map<PointKey, std::vector<size_t>> cells;
+  // Only looked up, never walked: the outcome does not depend on the order of the cells.
+  std::unordered_map<PointKey, std::vector<size_t>, PointKeyHash> cells;
   for (size_t k = 0; k < b.size(); ++k) cells[cellOf(b[k])].push_back(k);
   std::vector<bool> paired(b.size(), false);
   SceneDifference out;
