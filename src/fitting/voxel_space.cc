@@ -79,10 +79,23 @@ bool VoxelSpace::inRange(Vec3 p) const {
          z < static_cast<double>(nz_);
 }
 
+long VoxelSpace::cubeOf(double value, double from, long count) const {
+  return std::clamp(static_cast<long>(std::floor((value - from) / size_)), 0L, count - 1);
+}
+
+VoxelSpace::CubeRange VoxelSpace::cubesAround(std::span<const Vec3> points, double margin) const {
+  Vec3 lo = points[0], hi = points[0];
+  for (const Vec3& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return {cubeOf(lo.x - margin, origin_.x, nx_), cubeOf(hi.x + margin, origin_.x, nx_),
+          cubeOf(lo.y - margin, origin_.y, ny_), cubeOf(hi.y + margin, origin_.y, ny_),
+          cubeOf(lo.z - margin, origin_.z, nz_), cubeOf(hi.z + margin, origin_.z, nz_)};
+}
+
 size_t VoxelSpace::indexOf(Vec3 p) const {
-  const long i = std::clamp(static_cast<long>(std::floor((p.x - origin_.x) / size_)), 0L, nx_ - 1);
-  const long j = std::clamp(static_cast<long>(std::floor((p.y - origin_.y) / size_)), 0L, ny_ - 1);
-  const long k = std::clamp(static_cast<long>(std::floor((p.z - origin_.z) / size_)), 0L, nz_ - 1);
+  const long i = cubeOf(p.x, origin_.x, nx_), j = cubeOf(p.y, origin_.y, ny_), k = cubeOf(p.z, origin_.z, nz_);
   return static_cast<size_t>((k * ny_ + j) * nx_ + i);
 }
 
@@ -91,17 +104,7 @@ void VoxelSpace::block(const BodyPolygon& polygon) {
   const double h = 0.51 * size_;
   for (int t = 0; t + 2 < polygon.count; ++t) {
     const std::array<Vec3, 3> tri{polygon.points[0], polygon.points[t + 1], polygon.points[t + 2]};
-    Vec3 lo = tri[0], hi = tri[0];
-    for (const Vec3& p : tri) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-    }
-    auto cell = [&](double value, double from, long count) {
-      return std::clamp(static_cast<long>(std::floor((value - from) / size_)), 0L, count - 1);
-    };
-    const long i0 = cell(lo.x - h, origin_.x, nx_), i1 = cell(hi.x + h, origin_.x, nx_);
-    const long j0 = cell(lo.y - h, origin_.y, ny_), j1 = cell(hi.y + h, origin_.y, ny_);
-    const long k0 = cell(lo.z - h, origin_.z, nz_), k1 = cell(hi.z + h, origin_.z, nz_);
+    const auto [i0, i1, j0, j1, k0, k1] = cubesAround(tri, h);
     const CubeTest test(tri, h);
     for (long k = k0; k <= k1; ++k) {
       for (long j = j0; j <= j1; ++j) {
@@ -177,17 +180,9 @@ bool VoxelSpace::enclosedTogether(const std::vector<Vec3>& points) const {
   }
   // The region is followed only within the points' own box and a cube round it: what matters
   // is whether a wall runs between them.
-  Vec3 lo = points[0], hi = points[0];
-  for (const Vec3& p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  auto cell = [&](double value, double from, long count) {
-    return std::clamp(static_cast<long>(std::floor((value - from) / size_)), 0L, count - 1);
-  };
-  const long i0 = cell(lo.x - size_, origin_.x, nx_), i1 = cell(hi.x + size_, origin_.x, nx_);
-  const long j0 = cell(lo.y - size_, origin_.y, ny_), j1 = cell(hi.y + size_, origin_.y, ny_);
-  const long k0 = cell(lo.z - size_, origin_.z, nz_), k1 = cell(hi.z + size_, origin_.z, nz_);
+  // Plain names rather than a structured binding: the flood's lambda captures them.
+  const CubeRange box = cubesAround(points, size_);
+  const long i0 = box.i0, i1 = box.i1, j0 = box.j0, j1 = box.j1, k0 = box.k0, k1 = box.k1;
   const long wx = i1 - i0 + 1, wy = j1 - j0 + 1, wz = k1 - k0 + 1;
   std::vector<char> seen(static_cast<size_t>(wx * wy * wz), 0);
   std::vector<std::array<long, 3>> stack;

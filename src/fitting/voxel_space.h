@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "fitting/body_profile.h"
@@ -38,7 +39,16 @@ class VoxelSpace {
  private:
   static constexpr unsigned char kBlocked = 1, kSealed = 2, kOutside = 4;
 
+  // Cube numbers, first and last on each axis.
+  struct CubeRange {
+    long i0, i1, j0, j1, k0, k1;
+  };
+
   bool inRange(Vec3 p) const;
+  /// The cube number of `value` on an axis starting at `from`, clamped to the axis's `count`.
+  long cubeOf(double value, double from, long count) const;
+  /// The cubes of the points' box widened by `margin` on every side.
+  CubeRange cubesAround(std::span<const Vec3> points, double margin) const;
   size_t indexOf(Vec3 p) const;
   Vec3 centre(long i, long j, long k) const;
 
