@@ -27,53 +27,48 @@ class QuietHost : public Host {
   void requestClose() override {}
 };
 
-void autoCheck(benchmark::State& state) {
-  const int placements = static_cast<int>(state.range(0));
-  const std::string directory = (std::filesystem::temp_directory_path() / "vorerudiv-bench-autocheck").string();
-  std::filesystem::remove_all(directory);
-  bench::writeSyntheticModel(directory, 300, placements);
+// Times `command` over the model `modelName` of `directory`, then removes the directory. Each run
+// is on a freshly loaded document, with the file system's caches emptied.
+void timeCommand(benchmark::State& state, const std::string& directory, const std::string& modelName,
+                 void (*command)(Session&)) {
   LocalFileSystem fs;
   QuietHost host;
   for (auto _ : state) {
     state.PauseTiming();
     Session session(fs, host, directory + "/vorerudiv");
     session.txtBaseDir = directory + "/ldraw";
-    session.document.loadFromFile(fs, directory + "/model.ldr");
+    session.document.loadFromFile(fs, directory + "/" + modelName);
     fs.beginCommand();
     state.ResumeTiming();
-    cmdFittingsClick(session);
+    command(session);
     benchmark::DoNotOptimize(session.BoxedTotal);
   }
+  state.counters["placements_per_s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  std::filesystem::remove_all(directory);
+}
+
+std::string freshDirectory(const char* name) {
+  const std::string directory = (std::filesystem::temp_directory_path() / name).string();
+  std::filesystem::remove_all(directory);
+  return directory;
+}
+
+void autoCheck(benchmark::State& state) {
+  const std::string directory = freshDirectory("vorerudiv-bench-autocheck");
+  bench::writeSyntheticModel(directory, 300, static_cast<int>(state.range(0)));
+  timeCommand(state, directory, "model.ldr", cmdFittingsClick);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  state.counters["placements_per_s"] =
-      benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsIterationInvariantRate);
-  std::filesystem::remove_all(directory);
 }
 BENCHMARK(autoCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 template <void (*Command)(Session&)>
 void onTownLayout(benchmark::State& state) {
-  const long placements = state.range(0);
-  const std::string directory = (std::filesystem::temp_directory_path() / "vorerudiv-bench-town").string();
-  std::filesystem::remove_all(directory);
-  bench::writeTownLayout(directory, placements);
-  LocalFileSystem fs;
-  QuietHost host;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Session session(fs, host, directory + "/vorerudiv");
-    session.txtBaseDir = directory + "/ldraw";
-    session.document.loadFromFile(fs, directory + "/town.ldr");
-    fs.beginCommand();
-    state.ResumeTiming();
-    Command(session);
-    benchmark::DoNotOptimize(session.BoxedTotal);
-  }
-  state.counters["placements_per_s"] =
-      benchmark::Counter(static_cast<double>(placements), benchmark::Counter::kIsIterationInvariantRate);
-  std::filesystem::remove_all(directory);
+  const std::string directory = freshDirectory("vorerudiv-bench-town");
+  bench::writeTownLayout(directory, state.range(0));
+  timeCommand(state, directory, "town.ldr", Command);
 }
 BENCHMARK(onTownLayout<cmdFittingsClick>)->Name("townAutoCheck")->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(onTownLayout<literalAutoCheck>)
