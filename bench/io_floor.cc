@@ -14,6 +14,7 @@
 
 #include "boxing/base_dir.h"
 #include "boxing/library_paths.h"
+#include "commands/file_commands.h"
 #include "document/activity_log.h"
 #include "document/text_file.h"
 #include "model/line_fields.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  fileSystem.writeFile(arguments.model + ".modified.ldr",
+  fileSystem.writeFile(arguments.model + std::string(vorerudiv::kOutputSuffix),
                        vorerudiv::joinTextLines(lines.size(), [&lines](size_t i) { return lines[i]; }));
   std::cout.write(log.bytes().data(), static_cast<std::streamsize>(log.bytes().size()));
   std::cout.flush();

@@ -6,6 +6,7 @@
 #include "boxing/auto_check.h"
 #include "commands/command_boundary.h"
 #include "commands/session.h"
+#include "model/box_library.h"
 #include "model/coordinate_text.h"
 #include "model/line_fields.h"
 #include "model/line_update.h"
@@ -20,7 +21,7 @@
 namespace vorerudiv::fuzzing {
 namespace {
 
-constexpr const char* kPrefixes[] = {"B\\", "B\\T", "B\\B"};
+constexpr std::string_view kPrefixes[] = {kFullBoxPrefix, kStudsCoveredPrefix, kUndersideCoveredPrefix};
 
 /// The error box text of the errors that malformed numbers raise: "TEXT." as the box shows it.
 bool isNumberError(std::string_view box) {
@@ -61,8 +62,8 @@ bool isSameOrBoxed(const std::string& before, const std::string& now) {
   if (now == before) return true;
   if (ldLineType(before) != 1) return false;
   const std::string name(ldExtractFromLine(before, 15));
-  for (const char* prefix : kPrefixes) {
-    if (now == ldLineUpdate(before, 15, prefix + name)) return true;
+  for (const std::string_view prefix : kPrefixes) {
+    if (now == ldLineUpdate(before, 15, std::string(prefix) + name)) return true;
   }
   return false;
 }

@@ -15,12 +15,6 @@ namespace {
 
 bool beginsFile(const LineFields& fields) { return field(fields, 1) == "0" && field(fields, 2) == "FILE"; }
 
-std::string foldedCase(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = asciiLower(c);
-  return folded;
-}
-
 // The box variants in the order they are first named, each name once.
 class VariantList {
  public:

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "boxing/pass_labels.h"
+
 namespace vorerudiv {
 namespace {
 
@@ -28,7 +30,9 @@ bool narrowed(const Coordinate& coordinate, std::int32_t& value) {
 
 }  // namespace
 
-bool PointSet::isSide(std::string_view label) { return label == "T " || label == "B "; }
+bool PointSet::isSide(std::string_view label) {
+  return label == vorerudiv::kTopSide || label == vorerudiv::kBottomSide;
+}
 
 std::size_t PointSet::hashOf(const NarrowKey& key) {
   return mix(packed(key.x, static_cast<std::uint32_t>(key.y)) ^ mix(packed(key.z, key.section)));

@@ -10,21 +10,15 @@
 namespace vorerudiv {
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-bool endsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // Replace's summary «Boxed 5 parts (B\T).»: the count and the prefix.
 bool readBoxedLine(std::string_view line, long& count, std::string& prefix) {
   constexpr std::string_view kStart = "Boxed ", kMiddle = " parts (", kEnd = ").";
-  if (!startsWith(line, kStart) || !endsWith(line, kEnd)) return false;
+  if (!line.starts_with(kStart) || !line.ends_with(kEnd)) return false;
   line.remove_prefix(kStart.size());
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
   if (error != std::errc()) return false;
   line.remove_prefix(static_cast<size_t>(end - line.data()));
-  if (!startsWith(line, kMiddle)) return false;
+  if (!line.starts_with(kMiddle)) return false;
   line.remove_prefix(kMiddle.size());
   prefix = line.substr(0, line.size() - kEnd.size());
   return true;
@@ -41,15 +35,15 @@ size_t placementCount(const Document& document) {
 void ModelReport::lineAppended(std::string_view line) {
   long count = 0;
   std::string prefix;
-  if (startsWith(line, "Loaded ")) {
+  if (line.starts_with("Loaded ")) {
     finish();
     model_ = line.substr(7);
   } else if (line == "Finished task.") {
     checked_ = true;
     placements_ = placementCount(document_);
-  } else if (startsWith(line, "Saved ")) {
+  } else if (line.starts_with("Saved ")) {
     output_ = fileNamePart(line.substr(6));
-  } else if (startsWith(line, "Wrote ") && endsWith(line, kEmbeddedSuffix)) {
+  } else if (line.starts_with("Wrote ") && line.ends_with(kEmbeddedSuffix)) {
     // The self-contained documents are written after the run, each on a line of its own.
     const std::string_view name = fileNamePart(line.substr(6));
     out_ << name.substr(0, name.size() - kEmbeddedSuffix.size()) << ": self-contained document -> " << name << "\n";

@@ -13,7 +13,7 @@ class SavedOutputs : public LogSink {
  public:
   void lineAppended(std::string_view line) override {
     constexpr std::string_view kSaved = "Saved ";
-    if (line.substr(0, kSaved.size()) == kSaved) paths_.emplace_back(line.substr(kSaved.size()));
+    if (line.starts_with(kSaved)) paths_.emplace_back(line.substr(kSaved.size()));
   }
   const std::vector<std::string>& paths() const { return paths_; }
 

@@ -1,6 +1,7 @@
 #include "fitting/box_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -70,24 +71,28 @@ bool isStudOf(const PartAnalysis& analysis, const PlacedNode& node) {
   return std::find(analysis.studs.begin(), analysis.studs.end(), &node) != analysis.studs.end();
 }
 
-/// The part as it is drawn, less its Stud lines' studs and/or what its sealed underside hides,
-/// which is then closed in the resting plane.
-Drawing derived(const PlacedNode& root, const PartAnalysis& analysis, bool studs, bool underside) {
-  const Underside* hidden = underside ? analysis.underside.get() : nullptr;
-  const std::unordered_set<const PlacedShape*> hiddenPolygons =
-      hidden != nullptr ? hidden->hiddenPolygons(root) : std::unordered_set<const PlacedShape*>{};
+// What the sealed underside hides and the faces that close it, worked out once for every
+// variant that leaves the underside out.
+struct HiddenUnderside {
+  const Underside& underside;
+  std::unordered_set<const PlacedShape*> polygons;
+  std::vector<Quad> closing;
+};
+
+/// The part as it is drawn, less its Stud lines' studs and/or what its sealed underside hides
+/// (when `hidden` is given), which is then closed in the resting plane.
+Drawing derived(const PlacedNode& root, const PartAnalysis& analysis, bool studs, const HiddenUnderside* hidden) {
   const Keeping keeping{[&](const PlacedNode& node) { return !(studs && isStudOf(analysis, node)); },
                         [&](const PlacedShape& shape) {
                           if (hidden == nullptr) return true;
-                          if (shape.type == 3 || shape.type == 4) return hiddenPolygons.count(&shape) == 0;
-                          return !hidden->hides(shape);
+                          if (shape.type == 3 || shape.type == 4) return hidden->polygons.count(&shape) == 0;
+                          return !hidden->underside.hides(shape);
                         }};
   Drawing drawing;
   drawing.shapes = addKept(root, keeping, drawing.lines);
   if (hidden != nullptr) {
-    const std::vector<Quad> closing = hidden->closingFaces();
-    addShell(closing, {}, drawing.lines);
-    drawing.shapes += closing.size();
+    addShell(hidden->closing, {}, drawing.lines);
+    drawing.shapes += hidden->closing.size();
   }
   return drawing;
 }
@@ -136,11 +141,16 @@ BoxFiles boxFiles(std::string_view partName, const PartFile& part, const PlacedN
   files.fitting = fittingText(analysis);
   const bool hasStuds = !analysis.studs.empty(), hasUnderside = analysis.underside != nullptr;
   const size_t partShapes = shapeCount(root);
+  std::optional<HiddenUnderside> hidden;
+  if (hasUnderside) {
+    hidden.emplace(HiddenUnderside{*analysis.underside, analysis.underside->hiddenPolygons(root),
+                                   analysis.underside->closingFaces()});
+  }
   for (const VariantKind& kind : kKinds) {
     const bool studs = kind.studs && hasStuds, underside = kind.underside && hasUnderside;
     // A variant that leaves nothing out would draw what the part draws.
     if (!studs && !underside) continue;
-    Drawing drawing = derived(root, analysis, studs, underside);
+    Drawing drawing = derived(root, analysis, studs, underside ? &*hidden : nullptr);
     if (analysis.stack) {
       Drawing shell = shelled(root, *analysis.stack, studs, underside);
       if (shell.shapes < drawing.shapes) drawing = std::move(shell);
